@@ -1,0 +1,64 @@
+#include "cr/common/unicode.hpp"
+
+#include <cstddef>
+
+namespace cr {
+
+bool is_unicode_white_space(char32_t c) {
+  switch (c) {
+    case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20: case 0x85: case 0xA0:
+    case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
+      return true;
+    default:
+      return c >= 0x2000 && c <= 0x200A;
+  }
+}
+
+namespace {
+
+// Decodes the code point starting at s[i]; returns its length, 0 when invalid.
+std::size_t decode_at(std::string_view s, std::size_t i, char32_t& out) {
+  auto b = static_cast<unsigned char>(s[i]);
+  if (b < 0x80) { out = b; return 1; }
+  std::size_t len = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+  if (len == 0 || i + len > s.size()) return 0;
+  char32_t c = b & (0x7F >> len);
+  for (std::size_t k = 1; k < len; ++k) {
+    auto cb = static_cast<unsigned char>(s[i + k]);
+    if ((cb & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (cb & 0x3F);
+  }
+  out = c;
+  return len;
+}
+
+// Start of the code point that ends at s[end-1]; npos when invalid.
+std::size_t start_before(std::string_view s, std::size_t end) {
+  std::size_t i = end - 1;
+  int steps = 0;
+  while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80 && steps < 3) { --i; ++steps; }
+  return i;
+}
+
+}  // namespace
+
+std::string_view trim_unicode_white_space(std::string_view s) {
+  std::size_t begin = 0;
+  while (begin < s.size()) {
+    char32_t c;
+    std::size_t n = decode_at(s, begin, c);
+    if (n == 0 || !is_unicode_white_space(c)) break;
+    begin += n;
+  }
+  std::size_t end = s.size();
+  while (end > begin) {
+    std::size_t start = start_before(s, end);
+    char32_t c;
+    std::size_t n = decode_at(s, start, c);
+    if (n == 0 || start + n != end || !is_unicode_white_space(c)) break;
+    end = start;
+  }
+  return s.substr(begin, end - begin);
+}
+
+}  // namespace cr
