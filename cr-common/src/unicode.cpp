@@ -61,4 +61,30 @@ std::string_view trim_unicode_white_space(std::string_view s) {
   return s.substr(begin, end - begin);
 }
 
+std::size_t count_scalar_values(std::string_view s) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < s.size(); ++count) {
+    char32_t c;
+    std::size_t n = decode_at(s, i, c);
+    i += n == 0 ? 1 : n;
+  }
+  return count;
+}
+
+std::vector<std::string_view> split_unicode_white_space(std::string_view s) {
+  std::vector<std::string_view> words;
+  std::size_t start = 0, i = 0;
+  while (i < s.size()) {
+    char32_t c;
+    std::size_t n = decode_at(s, i, c);
+    if (n != 0 && is_unicode_white_space(c)) {
+      if (i > start) words.push_back(s.substr(start, i - start));
+      start = i + n;
+    }
+    i += n == 0 ? 1 : n;
+  }
+  if (s.size() > start) words.push_back(s.substr(start));
+  return words;
+}
+
 }  // namespace cr

@@ -23,6 +23,31 @@ TEST(Unicode, TrimsWhiteSpaceOnlyAtTheEnds) {
   for (const auto& [in, want] : cases) EXPECT_EQ(trim_unicode_white_space(in), want) << in;
 }
 
+TEST(Unicode, CountsScalarValuesNotBytes) {
+  const std::vector<std::pair<std::string, std::size_t>> cases = {
+      {"", 0},
+      {"abc", 3},
+      {"\xc2\xb9\xe2\x81\xb0 x", 4},  // superscript 1 and 0, space, x
+      {"\xf0\x9f\x8e\xb5", 1},         // one astral character
+      {"\xff\xfe", 2},                 // invalid bytes count one each
+      {"\xe2\x81", 2},                 // truncated sequence
+  };
+  for (const auto& [in, want] : cases) EXPECT_EQ(count_scalar_values(in), want) << in;
+}
+
+TEST(Unicode, SplitsWordsAtUnicodeWhiteSpace) {
+  using V = std::vector<std::string_view>;
+  const std::vector<std::pair<std::string, V>> cases = {
+      {"", V{}},
+      {"   ", V{}},
+      {"one two", V{"one", "two"}},
+      {"  a\t\nb  ", V{"a", "b"}},
+      {"a\xc2\xa0" "b\xe3\x80\x80" "c", V{"a", "b", "c"}},  // no-break and ideographic space
+      {"a\xe2\x80\x8b" "b", V{"a\xe2\x80\x8b" "b"}},         // zero-width space joins
+  };
+  for (const auto& [in, want] : cases) EXPECT_EQ(split_unicode_white_space(in), want) << in;
+}
+
 TEST(Time, Rfc3339Forms) {
   using namespace std::chrono;
   SystemTime t{seconds(1772357405)};  // 2026-03-01T09:30:05Z
