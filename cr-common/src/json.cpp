@@ -117,4 +117,15 @@ std::optional<std::int64_t> json_int(const Json& value) {
   return value.get<std::int64_t>();
 }
 
+std::optional<std::vector<std::string>> json_string_list(const Json& value) {
+  if (!value.is_array()) return std::nullopt;
+  std::vector<std::string> out;
+  out.reserve(value.size());
+  for (const Json& e : value) {
+    if (!e.is_string()) return std::nullopt;
+    out.push_back(e.get<std::string>());
+  }
+  return out;
+}
+
 }  // namespace cr

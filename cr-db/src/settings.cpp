@@ -22,16 +22,6 @@ std::optional<T> int_in_range(const Json& v) {
     return std::nullopt;
   return static_cast<T>(*i);
 }
-
-std::optional<std::vector<std::string>> string_list(const Json& v) {
-  if (!v.is_array()) return std::nullopt;
-  std::vector<std::string> out;
-  for (const Json& e : v) {
-    if (!e.is_string()) return std::nullopt;
-    out.push_back(e.get<std::string>());
-  }
-  return out;
-}
 }  // namespace
 
 Json bounds_to_json(const Bounds& b) {
@@ -81,6 +71,13 @@ Json app_settings_to_json(const AppSettings& s) {
   j["stageLayout"] = s.stage_layout;
   j["keepOutputOnClose"] = s.keep_output_on_close;
   return j;
+}
+
+Expected<std::optional<std::string>, std::string> parse_opt_string_json(std::string_view text) {
+  CR_ASSIGN(Json v, parse_json_strict(text));
+  if (v.is_null()) return std::optional<std::string>{};
+  if (!v.is_string()) return unexpected(std::string("expected a JSON string or null"));
+  return std::optional<std::string>(v.get<std::string>());
 }
 
 std::optional<Json> read_setting_json(sqlite3* db, std::string_view key) {
@@ -138,7 +135,7 @@ std::vector<std::string> get_setting_string_list(sqlite3* db, std::string_view k
                                                  std::vector<std::string> def) {
   auto v = read_setting_json(db, key);
   if (!v) return def;
-  auto list = string_list(*v);
+  auto list = json_string_list(*v);
   return list ? std::move(*list) : std::move(def);
 }
 

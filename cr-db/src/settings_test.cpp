@@ -158,6 +158,35 @@ TEST_F(Settings, WritersStoreCompactJsonAndUpsertOneRow) {
   EXPECT_EQ(get_setting_opt_i64(db(), "displays.main"), INT64_MIN);
 }
 
+TEST(ParseOptStringJson, AcceptsOneStringOrNullOnly) {
+  struct Case {
+    std::string text;
+    bool ok;
+    std::optional<std::string> want;
+  };
+  const std::vector<Case> cases = {
+      {"\"logo-1\"", true, "logo-1"},
+      {"\"\" \n", true, ""},
+      {" null\t", true, std::nullopt},
+      {"\"a\\u00e9\"", true, "a\xc3\xa9"},
+      {"", false, {}},
+      {"logo-1", false, {}},
+      {"\"a\" \"b\"", false, {}},
+      {"\"a\"x", false, {}},
+      {"1", false, {}},
+      {"[\"a\"]", false, {}},
+      {"{}", false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto r = parse_opt_string_json(c.text);
+    ASSERT_EQ(r.has_value(), c.ok);
+    if (c.ok) {
+      EXPECT_EQ(*r, c.want);
+    }
+  }
+}
+
 TEST_F(Settings, WriterFailureIsReturned) {
   ASSERT_TRUE(execute(db(), "DROP TABLE settings"));
   auto r = set_setting_bool(db(), "k", true);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +30,9 @@ std::string dump_json(const Json& value);
 
 // A JSON integer within signed 64 bits; none for anything else (4319.0, "4", null).
 std::optional<std::int64_t> json_int(const Json& value);
+
+// An array whose every element is a string; none for anything else.
+std::optional<std::vector<std::string>> json_string_list(const Json& value);
 
 // Null gives none; a non-null value is wrapped.
 template <class T>

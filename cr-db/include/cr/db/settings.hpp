@@ -51,6 +51,10 @@ Json display_record_to_json(const DisplayRecord& r);
 std::optional<DisplayRecord> display_record_from_json(const Json& v);
 Json app_settings_to_json(const AppSettings& s);
 
+// A setting's text that must be one JSON string or null, white space around it
+// allowed: the text, none for null, or why it is neither.
+Expected<std::optional<std::string>, std::string> parse_opt_string_json(std::string_view text);
+
 // The stored value parsed as one strict JSON value; none when missing or unreadable.
 std::optional<Json> read_setting_json(sqlite3* db, std::string_view key);
 
