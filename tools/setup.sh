@@ -13,6 +13,7 @@ packages=(
   gstreamer1.0-plugins-good gstreamer1.0-libav
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
   sword-text-web sword-text-kjv sword-text-sparv libsword-utils
+  python3 python3-cairo libvips-tools fonts-dejavu-core
   nodejs npm
 )
 
