@@ -99,36 +99,9 @@ TRANSLATIONS = [
 # A fixed stamp keeps the generated file the same from one build to the next.
 CREATED_AT = "2025-01-01T00:00:00.000Z"
 
-# Same definition as the store's own full-text table.
-SCHEMA = """
-CREATE TABLE bible_translations (
-  id TEXT PRIMARY KEY NOT NULL,
-  name TEXT NOT NULL,
-  language TEXT NOT NULL,
-  license TEXT NOT NULL,
-  copyright_holder TEXT,
-  versification TEXT NOT NULL,
-  is_bundled INTEGER NOT NULL DEFAULT 0,
-  file_sha TEXT,
-  created_at TEXT
-);
-CREATE TABLE bible_books (
-  id TEXT NOT NULL,
-  translation_id TEXT NOT NULL,
-  name TEXT NOT NULL,
-  abbr TEXT,
-  book_number INTEGER NOT NULL,
-  chapter_count INTEGER NOT NULL,
-  PRIMARY KEY (translation_id, id)
-);
-CREATE TABLE bible_verses (
-  translation_id TEXT NOT NULL,
-  book_id TEXT NOT NULL,
-  chapter INTEGER NOT NULL,
-  verse INTEGER NOT NULL,
-  verse_text TEXT NOT NULL,
-  PRIMARY KEY (translation_id, book_id, chapter, verse)
-);
+# The store's own full-text table; the other bible tables come from the store's
+# migration scripts, so the seed has exactly the columns the store copies.
+FTS_SCHEMA = """
 CREATE VIRTUAL TABLE bible_fts USING fts5(
   translation_id UNINDEXED,
   book_id UNINDEXED,
@@ -138,6 +111,21 @@ CREATE VIRTUAL TABLE bible_fts USING fts5(
   tokenize = 'unicode61 remove_diacritics 2'
 );
 """
+MIGRATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "drizzle")
+
+
+def bible_tables_schema():
+    statements = []
+    for name in sorted(os.listdir(MIGRATIONS)):
+        if name.endswith(".sql"):
+            with open(os.path.join(MIGRATIONS, name), encoding="utf-8") as f:
+                for st in f.read().split("--> statement-breakpoint"):
+                    if re.match(r"\s*CREATE TABLE bible_", st):
+                        statements.append(st.strip().rstrip(";") + ";")
+    if len(statements) != 3:
+        sys.exit("make-bible-seed: expected three bible tables in the migration scripts")
+    return "\n".join(statements) + FTS_SCHEMA
+
 
 KEY_RE = re.compile(r"^\$\$\$(.+) (\d+):(\d+)$")
 TAG_RE = re.compile(r"<(/?)([A-Za-z]+)\b[^>]*?(/?)>")
@@ -205,7 +193,7 @@ def build(out_path):
     if os.path.exists(tmp_path):
         os.remove(tmp_path)
     db = sqlite3.connect(tmp_path)
-    db.executescript(SCHEMA)
+    db.executescript(bible_tables_schema())
     by_sword_name = {b[1]: (number, b) for number, b in enumerate(BOOKS, start=1)}
     for tid, module, name, language, versification in TRANSLATIONS:
         verses = []
