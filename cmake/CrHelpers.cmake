@@ -27,3 +27,19 @@ function(cr_tests name dir)
   gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "CR_RESOURCES=${CR_RESOURCES_OUT}")
 endfunction()
+
+# cr_app_module(NAME DIR DEPS...): a static library from DIR/*.cpp (tests excluded),
+# included as "<dir>/<file>.hpp" from DIR's parent; its tests are DIR/*_test.cpp.
+function(cr_app_module name dir)
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(FILTER srcs EXCLUDE REGEX "_test\\.cpp$")
+  add_library(${name} STATIC ${srcs})
+  get_filename_component(parent ${dir} DIRECTORY)
+  target_include_directories(${name} PUBLIC ${parent})
+  target_link_libraries(${name} PUBLIC ${ARGN})
+  cr_tests(${name} ${dir} ${name})
+  if(TARGET ${name}_tests)
+    # Shared test helpers: testing/temp_dir.hpp and the like.
+    target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/cr-db/src)
+  endif()
+endfunction()
