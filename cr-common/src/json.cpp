@@ -11,7 +11,8 @@ namespace {
 // unsigned integers into the signed or floating kinds.
 class StrictBuilder : public nlohmann::json_sax<Json> {
  public:
-  StrictBuilder(Json& root, bool allow_dup) : root_(root), allow_dup_(allow_dup) {}
+  StrictBuilder(Json& root, const JsonParseOptions& options)
+      : root_(root), allow_dup_(options.allow_duplicate_keys), max_depth_(options.max_depth) {}
 
   bool null() override { return put(Json(nullptr)); }
   bool boolean(bool v) override { return put(Json(v)); }
@@ -26,6 +27,7 @@ class StrictBuilder : public nlohmann::json_sax<Json> {
   bool binary(binary_t&) override { return fail("binary values are not JSON"); }
 
   bool start_object(std::size_t) override {
+    if (too_deep()) return false;
     Json* slot = place(Json::object());
     if (!slot) return false;
     stack_.push_back({slot, {}, {}});
@@ -42,6 +44,7 @@ class StrictBuilder : public nlohmann::json_sax<Json> {
     return true;
   }
   bool start_array(std::size_t) override {
+    if (too_deep()) return false;
     Json* slot = place(Json::array());
     if (!slot) return false;
     stack_.push_back({slot, {}, {}});
@@ -64,6 +67,12 @@ class StrictBuilder : public nlohmann::json_sax<Json> {
     std::set<std::string> keys;
     std::string pending_key;
   };
+
+  bool too_deep() {
+    if (max_depth_ > 0 && stack_.size() >= static_cast<std::size_t>(max_depth_))
+      return fail("nesting deeper than " + std::to_string(max_depth_) + " levels");
+    return false;
+  }
 
   bool put(Json v) { return place(std::move(v)) != nullptr; }
 
@@ -89,6 +98,7 @@ class StrictBuilder : public nlohmann::json_sax<Json> {
 
   Json& root_;
   bool allow_dup_;
+  int max_depth_;
   std::vector<Frame> stack_;
   std::string error_;
 };
@@ -97,7 +107,7 @@ class StrictBuilder : public nlohmann::json_sax<Json> {
 
 Expected<Json, std::string> parse_json_strict(std::string_view text, JsonParseOptions options) {
   Json root;
-  StrictBuilder builder(root, options.allow_duplicate_keys);
+  StrictBuilder builder(root, options);
   bool ok = false;
   try {
     ok = Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json, true);

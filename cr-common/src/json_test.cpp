@@ -63,6 +63,20 @@ TEST(StrictJson, IntegersAreSigned64BitOnly) {
   }
 }
 
+TEST(StrictJson, NestingLimitCountsTheOutermostLevel) {
+  const auto nested = [](int levels) {
+    std::string s;
+    for (int i = 0; i < levels; ++i) s += (i % 2) ? "{\"k\":" : "[";
+    for (int i = levels - 1; i >= 0; --i) s += (i % 2) ? "}" : "]";
+    return s;
+  };
+  EXPECT_TRUE(parse_json_strict(nested(127), {.max_depth = 127}));
+  EXPECT_FALSE(parse_json_strict(nested(128), {.max_depth = 127}));
+  EXPECT_TRUE(parse_json_strict(nested(128)));
+  EXPECT_TRUE(parse_json_strict("[1,[2],{\"a\":[3]}]", {.max_depth = 3}));
+  EXPECT_FALSE(parse_json_strict("[1,[2],{\"a\":[[3]]}]", {.max_depth = 3}));
+}
+
 TEST(JsonWriter, CompactOrderedWithRealsAndReplacedBadUtf8) {
   Json j = Json::object();
   j["z"] = 5.0;

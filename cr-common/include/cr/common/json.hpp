@@ -16,7 +16,8 @@ namespace cr {
 using Json = nlohmann::ordered_json;
 
 struct JsonParseOptions {
-  bool allow_duplicate_keys = false;
+  bool allow_duplicate_keys = false;  // when allowed, the last value of a key counts
+  int max_depth = 0;                  // nesting levels of arrays and objects; 0: no limit
 };
 
 // Exactly one JSON value, with only space, tab, line feed and carriage return

@@ -18,4 +18,10 @@ std::size_t count_scalar_values(std::string_view s);
 // The words of the text: the runs between Unicode white space, empty runs dropped.
 std::vector<std::string_view> split_unicode_white_space(std::string_view s);
 
+// Length of the well-formed UTF-8 sequence that starts at s[i] (1 for ASCII),
+// 0 when none starts there (stray, cut, overlong, surrogate, past U+10FFFF).
+std::size_t utf8_sequence_length(std::string_view s, std::size_t i);
+
+bool is_valid_utf8(std::string_view s);
+
 }  // namespace cr
