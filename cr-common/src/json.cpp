@@ -69,9 +69,9 @@ class StrictBuilder : public nlohmann::json_sax<Json> {
   };
 
   bool too_deep() {
-    if (max_depth_ > 0 && stack_.size() >= static_cast<std::size_t>(max_depth_))
-      return fail("nesting deeper than " + std::to_string(max_depth_) + " levels");
-    return false;
+    if (max_depth_ <= 0 || stack_.size() < static_cast<std::size_t>(max_depth_)) return false;
+    fail("nesting deeper than " + std::to_string(max_depth_) + " levels");
+    return true;
   }
 
   bool put(Json v) { return place(std::move(v)) != nullptr; }

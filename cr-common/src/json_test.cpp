@@ -67,6 +67,7 @@ TEST(StrictJson, NestingLimitCountsTheOutermostLevel) {
   const auto nested = [](int levels) {
     std::string s;
     for (int i = 0; i < levels; ++i) s += (i % 2) ? "{\"k\":" : "[";
+    s += "0";
     for (int i = levels - 1; i >= 0; --i) s += (i % 2) ? "}" : "]";
     return s;
   };

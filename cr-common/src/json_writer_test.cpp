@@ -63,7 +63,9 @@ TEST(JsonTextWriter, RealsKeepAFractionAndReadBackExactly) {
     std::string out;
     JsonWriter(out).real(c.v);
     EXPECT_EQ(out, c.want);
-    if (std::isfinite(c.v)) EXPECT_EQ(std::stod(out), c.v);
+    if (std::isfinite(c.v)) {
+      EXPECT_EQ(std::stod(out), c.v);
+    }
   }
 }
 
