@@ -4,18 +4,9 @@
 #include <ranges>
 
 #include "cr/common/unicode.hpp"
+#include "cr/server/paths.hpp"
 
 namespace cr::server {
-namespace {
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
 
 std::string decode_query_value(std::string_view value) {
   std::string bytes;
@@ -24,8 +15,9 @@ std::string decode_query_value(std::string_view value) {
     const char c = value[i];
     if (c == '+') {
       bytes.push_back(' ');
-    } else if (c == '%' && i + 2 < value.size() && hex_value(value[i + 1]) >= 0 && hex_value(value[i + 2]) >= 0) {
-      bytes.push_back(static_cast<char>(hex_value(value[i + 1]) * 16 + hex_value(value[i + 2])));
+    } else if (c == '%' && i + 2 < value.size() && hex_digit_value(value[i + 1]) >= 0 &&
+               hex_digit_value(value[i + 2]) >= 0) {
+      bytes.push_back(static_cast<char>(hex_digit_value(value[i + 1]) * 16 + hex_digit_value(value[i + 2])));
       i += 2;
     } else {
       bytes.push_back(c);

@@ -7,6 +7,9 @@
 
 namespace cr::server {
 
+// 0-15 for a hexadecimal digit of either case, -1 for anything else.
+int hex_digit_value(char c);
+
 // `text` joined onto `base` as a path; an absolute text replaces the base.
 std::filesystem::path join_path(const std::filesystem::path& base, std::string_view text);
 
