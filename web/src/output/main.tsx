@@ -1,0 +1,14 @@
+import { createRoot } from 'react-dom/client';
+import { createLiveStore, mountElement, useLiveSocket, useLiveStore, type LiveStore } from '../shared/globals';
+import { OutputView } from '../shared/output/OutputView';
+
+const root = mountElement();
+const store = createLiveStore();
+
+function OutputPage({ store }: { store: LiveStore }) {
+  useLiveSocket(store, 'output_main');
+  const state = useLiveStore(store, 'state');
+  return <OutputView state={state} />;
+}
+
+createRoot(root).render(<OutputPage store={store} />);

@@ -1,0 +1,170 @@
+// Page-test helpers: Debian's chromium through playwright-core, a static server for
+// the built pages, and a scripted live channel in place of the local server.
+import { createReadStream, existsSync, statSync } from 'node:fs';
+import { createServer, type Server } from 'node:http';
+import { extname, join, normalize, resolve } from 'node:path';
+import { chromium, type Browser, type Page, type WebSocketRoute } from 'playwright-core';
+import type { LiveState, RenderTheme, Slide } from '../../src/shared/types';
+
+export const WEB_DIST = resolve(process.env.CR_WEB_DIST ?? join(__dirname, '../../dist'));
+export const PHONE_DIST = resolve(process.env.CR_PHONE_DIST ?? join(WEB_DIST, 'phone'));
+export const LIVE_URL = 'ws://127.0.0.1:4319/ws';
+
+export async function launchBrowser(): Promise<Browser> {
+  return chromium.launch({
+    executablePath: process.env.CR_CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+}
+
+const TYPES: Record<string, string> = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+};
+
+export interface StaticServer {
+  url: string;
+  port: number;
+  server: Server;
+  close(): Promise<void>;
+}
+
+// Serves a folder on a loopback port; unknown paths answer index.html when fallback is on.
+export async function serveFolder(dir: string, opts: { fallback?: boolean; port?: number } = {}): Promise<StaticServer> {
+  const server = createServer((req, res) => {
+    const path = decodeURIComponent(new URL(req.url ?? '/', 'http://x').pathname);
+    let file = normalize(join(dir, path));
+    if (!file.startsWith(dir)) {
+      res.writeHead(403).end();
+      return;
+    }
+    if (existsSync(file) && statSync(file).isDirectory()) file = join(file, 'index.html');
+    if (!existsSync(file)) {
+      if (!opts.fallback) {
+        res.writeHead(404, { 'content-type': 'text/plain' }).end('not found');
+        return;
+      }
+      file = join(dir, 'index.html');
+    }
+    res.writeHead(200, { 'content-type': TYPES[extname(file)] ?? 'application/octet-stream', 'cache-control': 'no-store' });
+    createReadStream(file).pipe(res);
+  });
+  await new Promise<void>((ok) => server.listen(opts.port ?? 0, '127.0.0.1', ok));
+  const port = (server.address() as { port: number }).port;
+  return {
+    url: `http://127.0.0.1:${port}`,
+    port,
+    server,
+    close: () =>
+      new Promise<void>((ok) => {
+        server.closeAllConnections();
+        server.close(() => ok());
+      }),
+  };
+}
+
+// A live channel for one page: records what the page sends and sends scripted states.
+export class ScriptedChannel {
+  connections: WebSocketRoute[] = [];
+  received: string[] = [];
+  private state: LiveState | null = null;
+  accepting = true;
+
+  static async attach(page: Page, url = LIVE_URL): Promise<ScriptedChannel> {
+    const ch = new ScriptedChannel();
+    await page.routeWebSocket(url, (ws) => {
+      if (!ch.accepting) {
+        ws.close({ code: 1011 });
+        return;
+      }
+      ch.connections.push(ws);
+      ws.onMessage((m) => {
+        ch.received.push(String(m));
+        if (ch.state && String(m).includes('"hello"')) ws.send(JSON.stringify({ t: 'state', state: ch.state }));
+      });
+    });
+    return ch;
+  }
+
+  send(state: LiveState) {
+    this.state = state;
+    for (const ws of this.connections) ws.send(JSON.stringify({ t: 'state', state }));
+  }
+
+  sendRaw(text: string) {
+    for (const ws of this.connections) ws.send(text);
+  }
+
+  dropAll() {
+    for (const ws of this.connections) ws.close();
+    this.connections = [];
+  }
+}
+
+// Serves generated backgrounds and logos in place of the local server's media route.
+export async function routeMedia(page: Page) {
+  await page.route('http://127.0.0.1:4319/media/**', (route) => {
+    const name = new URL(route.request().url()).pathname.split('/').pop() ?? '';
+    const body = MEDIA[name] ?? MEDIA['bg-dawn'];
+    return route.fulfill({ status: 200, contentType: 'image/svg+xml', body });
+  });
+}
+
+const MEDIA: Record<string, string> = {
+  'bg-dawn':
+    '<svg xmlns="http://www.w3.org/2000/svg" width="1920" height="1080" viewBox="0 0 1920 1080">' +
+    '<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#1b2a4a"/>' +
+    '<stop offset="0.55" stop-color="#5a4a78"/><stop offset="1" stop-color="#d98a5f"/></linearGradient>' +
+    '<radialGradient id="s" cx="0.5" cy="0.95" r="0.5"><stop offset="0" stop-color="#ffd9a0" stop-opacity="0.9"/>' +
+    '<stop offset="1" stop-color="#ffd9a0" stop-opacity="0"/></radialGradient></defs>' +
+    '<rect width="1920" height="1080" fill="url(#g)"/><rect width="1920" height="1080" fill="url(#s)"/>' +
+    '<path d="M0 900 C 400 820 700 960 1100 880 S 1700 860 1920 900 L1920 1080 L0 1080 Z" fill="#2a2238" opacity="0.85"/></svg>',
+  'logo':
+    '<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400" viewBox="0 0 400 400">' +
+    '<circle cx="200" cy="200" r="180" fill="#1f3b73"/><rect x="185" y="80" width="30" height="240" fill="#fff"/>' +
+    '<rect x="120" y="140" width="160" height="30" fill="#fff"/></svg>',
+};
+
+export const THEME: RenderTheme = {
+  id: 'th-worship', name: 'Worship Dawn', fontFamily: 'Inter, system-ui, sans-serif', fontSizePercent: 100,
+  fontWeight: '700', textColor: '#FFFFFF', textShadow: '0 2px 12px rgba(0,0,0,0.9)', bgColor: '#1b2a4a',
+  bgMediaUrl: 'http://127.0.0.1:4319/media/bg-dawn', bgThumbnailUrl: 'http://127.0.0.1:4319/media/thumbnails/bg-dawn',
+  bgMediaType: 'image', bgFill: 'cover', hAlign: 'center', vAlign: 'center', paddingPercent: 8,
+  refPosition: 'bottom-right', refFontSizePercent: 100, transitionType: 'fade', transitionMs: 400,
+};
+
+export const SLIDES: Slide[] = [
+  { id: 'sl-1', lines: ['Amazing grace, how sweet the sound', 'That saved a wretch like me', 'I once was lost, but now am found', 'Was blind, but now I see'], label: 'Verse 1', bottomLeftText: 'Public domain', theme: THEME, notes: 'Keys come in softly' },
+  { id: 'sl-2', lines: ["'Twas grace that taught my heart to fear", 'And grace my fears relieved'], label: 'Verse 2', theme: THEME },
+  { id: 'sl-3', lines: [], label: 'Instrumental', theme: THEME },
+];
+
+export function liveState(extra: Partial<LiveState> = {}): LiveState {
+  return {
+    rev: 1,
+    scheduleId: 'sch-1',
+    schedule: [
+      { id: 'it-1', position: 0, type: 'song', title: 'Amazing Grace', slideCount: 3, presentationId: 'p1' },
+      { id: 'it-2', position: 1, type: 'scripture', title: 'John 3:16-17', slideCount: 2 },
+      { id: 'it-3', position: 2, type: 'sermon', title: 'Grace that finds us', slideCount: 5 },
+    ],
+    activeItemIndex: 0,
+    currentSlideIndex: 0,
+    outputMode: 'slide',
+    activeSlides: SLIDES,
+    previewSlides: [],
+    previewItemIndex: -1,
+    logoUrl: null,
+    stageMessage: null,
+    banner: null,
+    clock: { enabled: false, position: 'bottom-right' },
+    countdown: null,
+    ...extra,
+  };
+}

@@ -1,0 +1,13 @@
+import { defineConfig } from 'vitest/config';
+
+// Page tests drive the built pages in headless chromium; one file at a time keeps
+// the browser count low on a shared machine.
+export default defineConfig({
+  test: {
+    include: ['tests/pages/**/*.test.ts'],
+    environment: 'node',
+    testTimeout: 60000,
+    hookTimeout: 60000,
+    fileParallelism: false,
+  },
+});
