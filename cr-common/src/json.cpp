@@ -124,6 +124,10 @@ std::string dump_json(const Json& value) {
 
 std::optional<std::int64_t> json_int(const Json& value) {
   if (!value.is_number_integer()) return std::nullopt;
+  // Values built outside the strict reader may hold unsigned numbers past the range.
+  if (value.is_number_unsigned() &&
+      value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+    return std::nullopt;
   return value.get<std::int64_t>();
 }
 

@@ -63,6 +63,12 @@ TEST(StrictJson, IntegersAreSigned64BitOnly) {
   }
 }
 
+TEST(StrictJson, JsonIntRefusesUnsignedValuesPastTheSignedRange) {
+  EXPECT_EQ(json_int(Json(std::uint64_t{9223372036854775807u})), INT64_MAX);
+  EXPECT_FALSE(json_int(Json(std::uint64_t{9223372036854775808u})));
+  EXPECT_FALSE(json_int(Json::parse("18446744073709551615")));
+}
+
 TEST(StrictJson, NestingLimitCountsTheOutermostLevel) {
   const auto nested = [](int levels) {
     std::string s;

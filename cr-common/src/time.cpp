@@ -31,10 +31,18 @@ std::string date_time(const std::tm& tm) {
 }  // namespace
 
 std::string format_rfc3339_millis(SystemTime t) {
-  Split s = split(t);
+  return format_rfc3339_millis(std::chrono::floor<std::chrono::milliseconds>(t));
+}
+
+std::string format_rfc3339_millis(MillisTime t) {
+  using namespace std::chrono;
+  auto secs = floor<seconds>(t);
+  std::tm tm{};
+  std::time_t tt = static_cast<std::time_t>(secs.time_since_epoch().count());
+  gmtime_r(&tt, &tm);
   char frac[16];
-  std::snprintf(frac, sizeof frac, ".%03d", static_cast<int>(s.nanos / 1000000));
-  return date_time(s.tm) + frac + "Z";
+  std::snprintf(frac, sizeof frac, ".%03d", static_cast<int>((t - secs).count()));
+  return date_time(tm) + frac + "Z";
 }
 
 std::string format_rfc3339_exact(SystemTime t) {

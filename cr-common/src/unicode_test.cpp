@@ -53,6 +53,8 @@ TEST(Time, Rfc3339Forms) {
   SystemTime t{seconds(1772357405)};  // 2026-03-01T09:30:05Z
   EXPECT_EQ(format_rfc3339_millis(t + milliseconds(120)), "2026-03-01T09:30:05.120Z");
   EXPECT_EQ(format_rfc3339_millis(t), "2026-03-01T09:30:05.000Z");
+  EXPECT_EQ(format_rfc3339_millis(MillisTime(milliseconds(253402300799999))), "9999-12-31T23:59:59.999Z");
+  EXPECT_EQ(format_rfc3339_millis(MillisTime(milliseconds(-1))), "1969-12-31T23:59:59.999Z");
   EXPECT_EQ(format_rfc3339_exact(t), "2026-03-01T09:30:05+00:00");
   EXPECT_EQ(format_rfc3339_exact(t + milliseconds(120)), "2026-03-01T09:30:05.120+00:00");
   EXPECT_EQ(format_rfc3339_exact(t + microseconds(5)), "2026-03-01T09:30:05.000005+00:00");
