@@ -5,6 +5,7 @@
 #include "cr/common/time.hpp"
 #include "cr/common/unicode.hpp"
 #include "cr/common/uuid.hpp"
+#include "cr/db/controller/payload_values.hpp"
 #include "cr/db/like_pattern.hpp"
 
 namespace cr::db {
@@ -25,18 +26,6 @@ Json with_sorted_keys(const Json& v) {
   Json out = Json::object();
   for (const std::string& k : keys) out[k] = with_sorted_keys(v.at(k));
   return out;
-}
-
-std::optional<std::string> json_text(const Json& obj, const char* key) {
-  auto it = obj.find(key);
-  if (it == obj.end() || !it->is_string()) return std::nullopt;
-  return it->get<std::string>();
-}
-
-std::optional<std::int64_t> json_int_member(const Json& obj, const char* key) {
-  auto it = obj.find(key);
-  if (it == obj.end()) return std::nullopt;
-  return json_int(*it);
 }
 
 }  // namespace
@@ -78,12 +67,12 @@ ScripturePayload scripture_payload_from_json(const Json& payload) {
   ScripturePayload p;
   p.mode = "auto";
   if (!payload.is_object()) return p;
-  p.translation_id = json_text(payload, "translationId").value_or("");
-  p.book_id = json_text(payload, "bookId").value_or("");
-  p.chapter = json_int_member(payload, "chapter").value_or(0);
-  p.verse_start = json_int_member(payload, "verseStart");
-  p.verse_end = json_int_member(payload, "verseEnd");
-  auto mode = json_text(payload, "mode");
+  p.translation_id = payload_text(payload, "translationId").value_or("");
+  p.book_id = payload_text(payload, "bookId").value_or("");
+  p.chapter = payload_int(payload, "chapter").value_or(0);
+  p.verse_start = payload_int(payload, "verseStart");
+  p.verse_end = payload_int(payload, "verseEnd");
+  auto mode = payload_text(payload, "mode");
   if (mode == "per-verse" || mode == "per-range") p.mode = *mode;
   return p;
 }
@@ -206,11 +195,7 @@ StoreResult<std::optional<Presentation>> find_presentation_by_payload(sqlite3* d
   CR_ASSIGN(Statement st, query(db, "SELECT * FROM presentations WHERE type = ?1", {type}));
   CR_ASSIGN(std::vector<Presentation> all, collect_rows<Presentation>(st, next_presentation_row));
   for (Presentation& p : all) {
-    Json payload = parse_payload(p.payload);
-    if (!payload.is_object()) continue;
-    auto it = payload.find(std::string(key));
-    if (it != payload.end() && it->is_string() && it->get_ref<const std::string&>() == value)
-      return std::optional<Presentation>(std::move(p));
+    if (payload_text(parse_payload(p.payload), key) == value) return std::optional<Presentation>(std::move(p));
   }
   return std::optional<Presentation>{};
 }

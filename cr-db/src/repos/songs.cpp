@@ -4,6 +4,7 @@
 
 #include "cr/common/unicode.hpp"
 #include "cr/common/uuid.hpp"
+#include "cr/db/like_pattern.hpp"
 
 namespace cr::db {
 
@@ -74,17 +75,6 @@ StoreResult<std::vector<T>> drain(Statement& st, StoreResult<std::optional<T>> (
     if (!item) return out;
     out.push_back(std::move(*item));
   }
-}
-
-// LIKE text that matches `s` literally, with '\' as the escape character.
-std::string escape_like(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  for (char c : s) {
-    if (c == '%' || c == '_' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out;
 }
 
 StoreResult<std::string> created_at_or(sqlite3* db, const std::string& id, const std::string& now) {
@@ -235,7 +225,7 @@ StoreResult<std::vector<Song>> list_songs(sqlite3* db, const std::optional<std::
   CR_ASSIGN(Statement st, Statement::prepare(db,
                                              "SELECT * FROM songs WHERE title LIKE ?1 ESCAPE '\\'"
                                              " OR author LIKE ?1 ESCAPE '\\' ORDER BY title ASC"));
-  return collect_songs(st, {"%" + escape_like(trimmed) + "%"});
+  return collect_songs(st, {like_contains_pattern(trimmed)});
 }
 
 StoreResult<std::optional<SongDetail>> get_song(sqlite3* db, std::string_view id) {
