@@ -1,6 +1,7 @@
 // Page-test helpers: Debian's chromium through playwright-core, a static server for
 // the built pages, and a scripted live channel in place of the local server.
-import { createReadStream, existsSync, statSync } from 'node:fs';
+import { createReadStream, existsSync, mkdirSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { createServer, type Server } from 'node:http';
 import { extname, join, normalize, resolve } from 'node:path';
 import { chromium, type Browser, type Page, type WebSocketRoute } from 'playwright-core';
@@ -167,4 +168,13 @@ export function liveState(extra: Partial<LiveState> = {}): LiveState {
     countdown: null,
     ...extra,
   };
+}
+
+// Screenshots for a person to look at; they are never compared.
+export async function screenshot(page: Page, name: string): Promise<string> {
+  const dir = process.env.CR_SHOTS_DIR ?? join(tmpdir(), 'cr-page-shots');
+  mkdirSync(dir, { recursive: true });
+  const path = join(dir, `${name}.png`);
+  await page.screenshot({ path });
+  return path;
 }

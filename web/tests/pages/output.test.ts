@@ -1,6 +1,7 @@
-import { afterAll, beforeAll, beforeEach, afterEach, describe, expect, it } from 'vitest';
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
-import { launchBrowser, liveState, routeMedia, ScriptedChannel, serveFolder, WEB_DIST, type StaticServer } from './harness';
+import type { LiveState } from '../../src/shared/types';
+import { launchBrowser, liveState, routeMedia, screenshot, ScriptedChannel, serveFolder, SLIDES, THEME, WEB_DIST, type StaticServer } from './harness';
 
 let browser: Browser;
 let site: StaticServer;
@@ -26,17 +27,32 @@ afterEach(async () => {
   await context.close();
 });
 
-async function openOutput(state = liveState()) {
+async function openOutput(state: LiveState | null = liveState()) {
   await page.goto(`${site.url}/output.html`);
   await expect.poll(() => channel.received.length).toBeGreaterThan(0);
-  channel.send(state);
-  await page.waitForSelector('[data-cr-layer="in"] [data-cr-fit]');
+  if (state) {
+    channel.send(state);
+    await page.waitForFunction((k) => document.querySelector('.cr-output-canvas')?.getAttribute('data-content-key') === k, contentKeyOf(state));
+  }
 }
+
+function contentKeyOf(s: LiveState): string {
+  if (s.outputMode === 'logo') return `logo:${s.logoUrl ?? 'none'}`;
+  if (s.outputMode === 'blank') return 'blank';
+  if (s.outputMode === 'countdown') return `countdown:${s.countdown?.targetAt ?? 'none'}`;
+  return `${s.outputMode}:${s.activeSlides[s.currentSlideIndex]?.id ?? 'none'}`;
+}
+
+const contentLayers = () =>
+  page.evaluate(() => [...document.querySelectorAll('.cr-content-layers > [data-cr-layer]')].map((e) => `${e.getAttribute('data-cr-layer')}:${e.className}`));
+
+const canvasBox = () => page.locator('.cr-output-canvas').boundingBox();
 
 describe('output page', () => {
   it('says hello as output_main and shows the live slide fitted to its box', async () => {
     await openOutput();
     expect(channel.received[0]).toBe('{"t":"hello","role":"output_main"}');
+    await page.waitForSelector('[data-cr-layer="in"] [data-cr-fit]');
     const fit = await page.evaluate(() => {
       const el = document.querySelector('[data-cr-layer="in"] [data-cr-fit]') as HTMLElement;
       const box = el.parentElement!;
@@ -51,5 +67,198 @@ describe('output page', () => {
     expect(fit.fits).toBe(true);
     expect(fit.size).toBeGreaterThan(16);
     expect(fit.size).toBeLessThanOrEqual(fit.cap + 0.01);
+    await screenshot(page, 'output-slide');
+  });
+
+  it('is black without banner and clock until the first state arrives', async () => {
+    await openOutput(null);
+    const view = await page.evaluate(() => ({
+      key: document.querySelector('.cr-output-canvas')?.getAttribute('data-content-key'),
+      black: !!document.querySelector('[data-cr-black]'),
+      banner: !!document.querySelector('[data-cr-banner]'),
+      clock: !!document.querySelector('[data-cr-clock]'),
+      body: getComputedStyle(document.body).backgroundColor,
+    }));
+    expect(view).toEqual({ key: 'none', black: true, banner: false, clock: false, body: 'rgb(0, 0, 0)' });
+  });
+
+  it('runs the theme transition on a slide change with both layers, then one, keeping the background element', async () => {
+    const slow = { ...THEME, transitionMs: 1500 };
+    const slides = SLIDES.map((s) => ({ ...s, theme: slow }));
+    await openOutput(liveState({ activeSlides: slides }));
+    await page.waitForSelector('[data-cr-background] img');
+    await page.evaluate(() => ((document.querySelector('[data-cr-background] img') as unknown as { crMark: number }).crMark = 7));
+
+    channel.send(liveState({ activeSlides: slides, currentSlideIndex: 1, rev: 2 }));
+    await page.waitForSelector('.cr-content-layers > [data-cr-layer="out"]');
+    expect(await contentLayers()).toEqual(['out:cr-t-fade-out', 'in:cr-t-fade-in']);
+    expect(await page.locator('.cr-content-layers > [data-cr-layer="out"]').textContent()).toContain('Amazing grace');
+    expect(await page.locator('.cr-content-layers > [data-cr-layer="in"]').textContent()).toContain("'Twas grace");
+    await page.waitForFunction(() => document.querySelectorAll('.cr-content-layers > [data-cr-layer]').length === 1);
+    expect(await contentLayers()).toEqual(['in:cr-t-fade-in']);
+
+    const bg = await page.evaluate(() => ({
+      same: (document.querySelector('[data-cr-background] img') as unknown as { crMark?: number }).crMark === 7,
+      layers: document.querySelectorAll('.cr-bg-layers > [data-cr-layer]').length,
+    }));
+    expect(bg).toEqual({ same: true, layers: 1 });
+  });
+
+  it.each([
+    ['slide', 'cr-t-slide-out', 'cr-t-slide-in'],
+    ['zoom', 'cr-t-zoom-out', 'cr-t-zoom-in'],
+    ['wipe', 'cr-t-fade-out', 'cr-t-fade-in'],
+  ])('uses the %s animations', async (type, out, inn) => {
+    const theme = { ...THEME, transitionType: type, transitionMs: 1500 };
+    const slides = SLIDES.map((s) => ({ ...s, theme }));
+    await openOutput(liveState({ activeSlides: slides }));
+    channel.send(liveState({ activeSlides: slides, currentSlideIndex: 1, rev: 2 }));
+    await page.waitForSelector('.cr-content-layers > [data-cr-layer="out"]');
+    expect(await contentLayers()).toEqual([`out:${out}`, `in:${inn}`]);
+    const fill = await page.evaluate(() => getComputedStyle(document.querySelector('.cr-content-layers > [data-cr-layer="out"]')!).animationFillMode);
+    expect(fill).toBe('forwards');
+  });
+
+  it('switches at once with the transition none', async () => {
+    const theme = { ...THEME, transitionType: 'none' };
+    const slides = SLIDES.map((s) => ({ ...s, theme }));
+    await openOutput(liveState({ activeSlides: slides }));
+    channel.send(liveState({ activeSlides: slides, currentSlideIndex: 1, rev: 2 }));
+    await page.waitForFunction(() => document.querySelector('.cr-content-layers')?.textContent?.includes("'Twas grace"));
+    expect(await contentLayers()).toEqual(['in:']);
+  });
+
+  it('shows the product name in logo mode without a logo, and the logo within 60 % of the canvas with one', async () => {
+    await openOutput(liveState({ outputMode: 'logo' }));
+    await page.waitForFunction(() => document.querySelectorAll('.cr-content-layers > [data-cr-layer]').length === 1);
+    expect(await page.locator('[data-cr-logo]').textContent()).toBe('Cantoradiant');
+
+    channel.send(liveState({ outputMode: 'logo', logoUrl: 'http://127.0.0.1:4319/media/logo', rev: 2 }));
+    const img = page.locator('[data-cr-layer="in"] [data-cr-logo] img[alt="logo"]');
+    await img.waitFor();
+    await page.waitForFunction(() => (document.querySelector('[data-cr-layer="in"] img[alt="logo"]') as HTMLImageElement)?.complete);
+    const [box, canvas] = [await img.boundingBox(), await canvasBox()];
+    expect(box!.width).toBeLessThanOrEqual(canvas!.width * 0.6 + 0.5);
+    expect(box!.height).toBeLessThanOrEqual(canvas!.height * 0.6 + 0.5);
+    expect(box!.height).toBeGreaterThan(canvas!.height * 0.5);
+  });
+
+  it('covers the background in blank mode and keeps it in clear mode, without text', async () => {
+    await openOutput(liveState({ outputMode: 'clear' }));
+    let view = await page.evaluate(() => ({
+      img: !!document.querySelector('.cr-bg-layers [data-cr-background] img'),
+      text: document.querySelector('.cr-content-layers [data-cr-layer="in"]')?.textContent,
+      clear: !!document.querySelector('[data-cr-layer="in"] [data-cr-clear]'),
+    }));
+    expect(view).toEqual({ img: true, text: '', clear: true });
+    await screenshot(page, 'output-clear');
+
+    channel.send(liveState({ outputMode: 'blank', rev: 2 }));
+    await page.waitForFunction(() => document.querySelectorAll('.cr-content-layers > [data-cr-layer]').length === 1 && document.querySelector('[data-cr-layer="in"] [data-cr-black]'));
+    view = await page.evaluate(() => {
+      const black = document.querySelector('[data-cr-layer="in"] [data-cr-black]') as HTMLElement;
+      const canvas = document.querySelector('.cr-output-canvas')!.getBoundingClientRect();
+      const r = black.getBoundingClientRect();
+      return { img: r.width === canvas.width && r.height === canvas.height, text: getComputedStyle(black).backgroundColor, clear: false };
+    });
+    expect(view).toEqual({ img: true, text: 'rgb(0, 0, 0)', clear: false });
+  });
+
+  it('shows the countdown with label and ring, then the finished message and pulse', async () => {
+    const config = {
+      label: 'Service begins in', finishedMessage: 'Welcome!', durationSeconds: 600, bgMediaId: 'bg-dawn',
+      bgMediaType: 'image', bgFill: 'cover', bgColor: '#0b1a33', textColor: '#ffffff', showProgressRing: true,
+    };
+    const target = new Date(Date.now() + 600_000 - 1).toISOString();
+    await openOutput(liveState({ outputMode: 'countdown', countdown: { config, targetAt: target } }));
+    await page.waitForSelector('[data-cr-layer="in"] [data-cr-countdown]');
+    const running = await page.evaluate(() => ({
+      digits: document.querySelector('[data-cr-digits]')?.getAttribute('data-cr-digits'),
+      text: document.querySelector('[data-cr-countdown]')?.textContent,
+      ring: !!document.querySelector('[data-cr-ring]'),
+      finished: document.querySelector('[data-cr-countdown-block]')?.getAttribute('data-finished'),
+      bg: (document.querySelector('.cr-bg-layers [data-cr-background] img') as HTMLImageElement | null)?.src,
+    }));
+    expect(running.digits).toMatch(/^(10:00|09:5\d)$/);
+    expect(running).toMatchObject({ ring: true, finished: 'false', bg: 'http://127.0.0.1:4319/media/bg-dawn' });
+    expect(running.text).toContain('Service begins in');
+    await screenshot(page, 'output-countdown');
+
+    const past = new Date(Date.now() - 5000).toISOString();
+    channel.send(liveState({ outputMode: 'countdown', countdown: { config, targetAt: past }, rev: 2 }));
+    await page.waitForFunction(() => document.querySelectorAll('.cr-content-layers > [data-cr-layer]').length === 1 && document.querySelector('[data-cr-layer="in"] [data-cr-countdown-block][data-finished="true"]'));
+    const done = await page.evaluate(() => ({
+      digits: document.querySelector('[data-cr-digits]')?.getAttribute('data-cr-digits'),
+      text: document.querySelector('[data-cr-countdown]')?.textContent,
+      pulse: getComputedStyle(document.querySelector('[data-cr-countdown-block]')!).animationName,
+    }));
+    expect(done.digits).toBe('00:00');
+    expect(done.text).toContain('Welcome!');
+    expect(done.text).not.toContain('Service begins in');
+    expect(done.pulse).toBe('cr-countdown-pulse');
+  });
+
+  it('moves a marquee banner and shows an interval banner', async () => {
+    const config = { messages: ['Coffee after the service in the hall', 'Youth group Friday 7 pm'], position: 'bottom', bgColor: '#1f3b73', textColor: '#ffffff', mode: 'marquee', intervalSeconds: 20, visibleSeconds: 8, marqueeSeconds: 12 };
+    await openOutput(liveState({ banner: { id: 'b1', title: 'Notices', config } }));
+    const marquee = page.locator('[data-cr-marquee]');
+    expect(await marquee.textContent()).toBe('Coffee after the service in the hall   •   Youth group Friday 7 pm');
+    const x0 = await marquee.evaluate((e) => e.getBoundingClientRect().x);
+    await page.waitForFunction((x) => document.querySelector('[data-cr-marquee]')!.getBoundingClientRect().x < x - 5, x0);
+    const strip = await page.locator('[data-cr-banner]').boundingBox();
+    const canvas = await canvasBox();
+    expect(Math.abs(strip!.y + strip!.height - (canvas!.y + canvas!.height))).toBeLessThan(1);
+    expect(strip!.width).toBeCloseTo(canvas!.width, 0);
+
+    channel.send(liveState({ banner: { id: 'b1', title: 'Notices', config: { ...config, mode: 'interval', position: 'top' } }, rev: 2 }));
+    const interval = page.locator('[data-cr-banner="interval"]');
+    await interval.waitFor();
+    expect(await interval.getAttribute('data-shown')).toBe('true');
+    expect(await interval.textContent()).toBe('Coffee after the service in the hall');
+  });
+
+  it('puts the clock in its corner and moves it clear of the reference', async () => {
+    const clock = { enabled: true, position: 'bottom-right' };
+    await openOutput(liveState({ clock }));
+    const clockBox = () => page.locator('[data-cr-clock]').boundingBox();
+    const canvas = (await canvasBox())!;
+    let b = (await clockBox())!;
+    expect(canvas.x + canvas.width - (b.x + b.width)).toBeCloseTo(canvas.width * 0.045, 0);
+    expect(canvas.y + canvas.height - (b.y + b.height)).toBeCloseTo(canvas.height * 0.09, 0);
+    expect(await page.locator('[data-cr-clock]').textContent()).toMatch(/^\d{1,2}:\d{2}/);
+
+    const withRef = SLIDES.map((s) => ({ ...s, reference: 'John 3:16' }));
+    channel.send(liveState({ clock, activeSlides: withRef, rev: 2 }));
+    await page.waitForSelector('[data-cr-layer="in"] [data-cr-reference]');
+    b = (await clockBox())!;
+    expect(canvas.y + canvas.height - (b.y + b.height)).toBeCloseTo(canvas.height * 0.16, 0);
+
+    channel.send(liveState({ clock: { enabled: true, position: 'top-left' }, rev: 3 }));
+    await page.waitForFunction(() => (document.querySelector('[data-cr-clock]') as HTMLElement).style.top === '4.5%');
+    b = (await clockBox())!;
+    expect(b.x - canvas.x).toBeCloseTo(canvas.width * 0.045, 0);
+  });
+
+  it('renders texts from the live state as text, never as markup', async () => {
+    const hostile = '<img src=x onerror="window.crPwned=1"><b>bold</b>';
+    const slides = [{ id: 'x1', lines: [hostile], reference: hostile, subtitle: hostile, bottomRightText: hostile, theme: THEME }];
+    await openOutput(liveState({ activeSlides: slides, banner: { id: 'b', title: hostile, config: { messages: [hostile], position: 'top', bgColor: '#000', textColor: '#fff', mode: 'marquee', intervalSeconds: 5, visibleSeconds: 2, marqueeSeconds: 5 } } }));
+    const view = await page.evaluate(() => ({
+      markup: document.querySelectorAll('.cr-output-canvas b, .cr-output-canvas img[src="x"]').length,
+      pwned: (window as unknown as { crPwned?: number }).crPwned ?? 0,
+      shown: document.querySelector('[data-cr-fit]')?.textContent,
+    }));
+    expect(view.markup).toBe(0);
+    expect(view.pwned).toBe(0);
+    expect(view.shown).toContain('<b>bold</b>');
+  });
+
+  it('letterboxes the canvas at 16:9 in a window of another shape', async () => {
+    await page.setViewportSize({ width: 1000, height: 1000 });
+    await openOutput();
+    const canvas = (await canvasBox())!;
+    expect(canvas.width).toBeCloseTo(1000, 0);
+    expect(canvas.height).toBeCloseTo(562.5, 0);
+    expect(canvas.y).toBeCloseTo((1000 - 562.5) / 2, 0);
   });
 });

@@ -21,14 +21,12 @@ export function CountdownView({ countdown }: { countdown: CountdownState }) {
     color: config.textColor,
   };
   const block: CSSProperties = {
-    position: 'relative',
-    display: 'flex',
-    alignItems: 'center',
-    justifyContent: 'center',
+    display: 'grid',
+    placeItems: 'center',
     animation: finished ? 'cr-countdown-pulse 1.4s ease-in-out infinite' : undefined,
   };
   const digits: CSSProperties = {
-    position: 'relative',
+    gridArea: '1 / 1',
     fontWeight: 700,
     fontVariantNumeric: 'tabular-nums',
     fontSize: '16cqh',
@@ -46,7 +44,7 @@ export function CountdownView({ countdown }: { countdown: CountdownState }) {
           <svg
             viewBox="0 0 100 100"
             data-cr-ring=""
-            style={{ position: 'absolute', width: '34cqh', height: '34cqh', transform: 'rotate(-90deg)' }}
+            style={{ gridArea: '1 / 1', width: '34cqh', height: '34cqh', transform: 'rotate(-90deg)' }}
           >
             <circle cx="50" cy="50" r="46" fill="none" stroke={config.textColor} strokeOpacity={0.2} strokeWidth={4} />
             <circle
