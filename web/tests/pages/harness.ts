@@ -178,3 +178,24 @@ export async function screenshot(page: Page, name: string): Promise<string> {
   await page.screenshot({ path });
   return path;
 }
+
+// Stands in for the desktop program's bridge: records calls, answers settings.
+export async function fakeDesktopBridge(page: Page, settings: Record<string, unknown>) {
+  await page.addInitScript((initial) => {
+    const w = window as unknown as Record<string, unknown>;
+    const test = { calls: [] as unknown[], settings: initial };
+    w.crTest = test;
+    w.webkit = {
+      messageHandlers: {
+        cr: {
+          postMessage: async (text: string) => {
+            const m = JSON.parse(text);
+            test.calls.push(m);
+            if (m.cmd === 'settings:getAll') return JSON.stringify({ ok: true, value: test.settings });
+            return JSON.stringify({ ok: true, value: null });
+          },
+        },
+      },
+    };
+  }, settings);
+}
