@@ -37,9 +37,19 @@ export interface StaticServer {
 }
 
 // Serves a folder on a loopback port; unknown paths answer index.html when fallback is on.
-export async function serveFolder(dir: string, opts: { fallback?: boolean; port?: number } = {}): Promise<StaticServer> {
+export type Route = (res: import('node:http').ServerResponse) => void;
+
+export async function serveFolder(
+  dir: string,
+  opts: { fallback?: boolean; port?: number; routes?: Record<string, Route> } = {},
+): Promise<StaticServer> {
   const server = createServer((req, res) => {
     const path = decodeURIComponent(new URL(req.url ?? '/', 'http://x').pathname);
+    const route = opts.routes?.[path];
+    if (route) {
+      route(res);
+      return;
+    }
     let file = normalize(join(dir, path));
     if (!file.startsWith(dir)) {
       res.writeHead(403).end();
