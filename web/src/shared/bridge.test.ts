@@ -52,7 +52,7 @@ describe('bridge envelope', () => {
     expect(sent).toEqual(['{"cmd":"displays:list","args":{}}']);
     const got: unknown[] = [];
     const stop = bridge.listen('stage:layout', (p) => got.push(p));
-    const dispatch = (w as unknown as { __crDispatch: (e: string, p: string) => void }).__crDispatch;
+    const dispatch = (w as unknown as { __crDispatchEvent: (e: string, p: string) => void }).__crDispatchEvent;
     dispatch('stage:layout', 'false');
     dispatch('stage:open', 'true');
     dispatch('stage:layout', 'garbage');

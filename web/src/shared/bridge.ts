@@ -16,7 +16,7 @@ interface PostTarget {
 
 interface BridgeWindow {
   webkit?: { messageHandlers?: Record<string, PostTarget | undefined> };
-  __crDispatch?: (event: string, payloadJson: string) => void;
+  __crDispatchEvent?: (event: string, payloadJson: string) => void;
   __crWindowLabel?: string;
 }
 
@@ -50,8 +50,8 @@ export function labelFromPath(pathname: string): string {
 
 export function createWebKitBridge(w: Window & BridgeWindow, target: PostTarget): Bridge {
   const listeners = new Map<string, Set<(payload: unknown) => void>>();
-  const previous = w.__crDispatch;
-  w.__crDispatch = (event: string, payloadJson: string) => {
+  const previous = w.__crDispatchEvent;
+  w.__crDispatchEvent = (event: string, payloadJson: string) => {
     let payload: unknown;
     try {
       payload = parseJsonExact(payloadJson);

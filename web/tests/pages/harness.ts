@@ -4,6 +4,7 @@ import { createReadStream, existsSync, mkdirSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { createServer, type Server } from 'node:http';
 import { extname, join, normalize, resolve } from 'node:path';
+import { afterAll, afterEach, beforeAll, beforeEach } from 'vitest';
 import { chromium, type Browser, type Page, type WebSocketRoute } from 'playwright-core';
 import type { LiveState, RenderTheme, Slide } from '../../src/shared/types';
 
@@ -189,23 +190,61 @@ export async function screenshot(page: Page, name: string): Promise<string> {
   return path;
 }
 
-// Stands in for the desktop program's bridge: records calls, answers settings.
-export async function fakeDesktopBridge(page: Page, settings: Record<string, unknown>) {
-  await page.addInitScript((initial) => {
-    const w = window as unknown as Record<string, unknown>;
-    const test = { calls: [] as unknown[], settings: initial };
-    w.crTest = test;
-    w.webkit = {
-      messageHandlers: {
-        cr: {
-          postMessage: async (text: string) => {
-            const m = JSON.parse(text);
-            test.calls.push(m);
-            if (m.cmd === 'settings:getAll') return JSON.stringify({ ok: true, value: test.settings });
-            return JSON.stringify({ ok: true, value: null });
+// Stands in for the desktop program's bridge: records each call's JSON text and
+// answers settings, and any command given in replies with that value text.
+export async function fakeDesktopBridge(page: Page, settings: Record<string, unknown>, replies: Record<string, string> = {}) {
+  await page.addInitScript(
+    ([initial, values]) => {
+      const w = window as unknown as Record<string, unknown>;
+      const test = { calls: [] as Array<{ cmd: string; args: unknown }>, texts: [] as string[], settings: initial };
+      w.crTest = test;
+      w.webkit = {
+        messageHandlers: {
+          cr: {
+            postMessage: async (text: string) => {
+              const m = JSON.parse(text);
+              test.calls.push(m);
+              test.texts.push(text);
+              if (m.cmd === 'settings:getAll') return JSON.stringify({ ok: true, value: test.settings });
+              if (m.cmd in values) return `{"ok":true,"value":${values[m.cmd]}}`;
+              return JSON.stringify({ ok: true, value: null });
+            },
           },
         },
-      },
-    };
-  }, settings);
+      };
+    },
+    [settings, replies] as const,
+  );
+}
+
+export interface DesktopPageTest {
+  browser: Browser;
+  site: StaticServer;
+  page: Page;
+  channel: ScriptedChannel;
+}
+
+// One browser and one server of the built pages per file; a fresh page with a
+// scripted live channel and generated media for each test.
+export function useDesktopPages(viewport = { width: 1280, height: 720 }): DesktopPageTest {
+  const t = {} as DesktopPageTest;
+  let context: import('playwright-core').BrowserContext | undefined;
+  beforeAll(async () => {
+    t.browser = await launchBrowser();
+    t.site = await serveFolder(WEB_DIST);
+  });
+  afterAll(async () => {
+    await t.browser?.close();
+    await t.site?.close();
+  });
+  beforeEach(async () => {
+    context = await t.browser.newContext({ viewport });
+    t.page = await context.newPage();
+    t.channel = await ScriptedChannel.attach(t.page);
+    await routeMedia(t.page);
+  });
+  afterEach(async () => {
+    await context?.close();
+  });
+  return t;
 }

@@ -1,30 +1,14 @@
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import type { Browser, BrowserContext, Page } from 'playwright-core';
+import { beforeEach, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
 import type { LiveState } from '../../src/shared/types';
-import { launchBrowser, liveState, routeMedia, screenshot, ScriptedChannel, serveFolder, SLIDES, THEME, WEB_DIST, type StaticServer } from './harness';
+import { fakeDesktopBridge, liveState, screenshot, ScriptedChannel, useDesktopPages, SLIDES, THEME, type StaticServer } from './harness';
 
-let browser: Browser;
+const t = useDesktopPages();
 let site: StaticServer;
-let context: BrowserContext;
 let page: Page;
 let channel: ScriptedChannel;
-
-beforeAll(async () => {
-  browser = await launchBrowser();
-  site = await serveFolder(WEB_DIST);
-});
-afterAll(async () => {
-  await browser?.close();
-  await site?.close();
-});
-beforeEach(async () => {
-  context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-  page = await context.newPage();
-  channel = await ScriptedChannel.attach(page);
-  await routeMedia(page);
-});
-afterEach(async () => {
-  await context.close();
+beforeEach(() => {
+  ({ site, page, channel } = t);
 });
 
 async function openOutput(state: LiveState | null = liveState()) {
@@ -260,5 +244,23 @@ describe('output page', () => {
     expect(canvas.width).toBeCloseTo(1000, 0);
     expect(canvas.height).toBeCloseTo(562.5, 0);
     expect(canvas.y).toBeCloseTo((1000 - 562.5) / 2, 0);
+  });
+});
+
+describe('output page inside the desktop program', () => {
+  it('asks for a gesture on a background video and logs the attempt', async () => {
+    await fakeDesktopBridge(page, {});
+    await page.route('http://127.0.0.1:4319/media/clip', (route) => route.fulfill({ status: 404, body: '' }));
+    const video = { ...THEME, bgMediaUrl: 'http://127.0.0.1:4319/media/clip', bgMediaType: 'video', bgThumbnailUrl: null };
+    await openOutput(liveState({ activeSlides: [{ id: 'v', lines: ['Welcome'], theme: video, bgHasAudio: true }] }));
+    await page.waitForFunction(() =>
+      (window as unknown as { crTest: { calls: Array<{ cmd: string }> } }).crTest.calls.some((c) => c.cmd === 'window:requestGesture'),
+    );
+    const calls = await page.evaluate(() => (window as unknown as { crTest: { calls: Array<{ cmd: string; args: Record<string, unknown> }> } }).crTest.calls);
+    const log = calls.find((c) => c.cmd === 'debug:log' && String(c.args.message).startsWith('[video:'));
+    expect(log?.args.message).toMatch(/^\[video:output\] gesture\(mount\) paused=(true|false) ended=false ready=\d t=0\.0$/);
+    expect(calls.find((c) => c.cmd === 'window:requestGesture')?.args).toEqual({ x: 640, y: 360 });
+    const muted = await page.evaluate(() => (document.querySelector('video') as HTMLVideoElement).muted);
+    expect(muted).toBe(false);
   });
 });

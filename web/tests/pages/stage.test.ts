@@ -1,30 +1,14 @@
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import type { Browser, BrowserContext, Page } from 'playwright-core';
+import { beforeEach, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
 import type { LiveState } from '../../src/shared/types';
-import { fakeDesktopBridge, launchBrowser, liveState, routeMedia, screenshot, ScriptedChannel, serveFolder, WEB_DIST, type StaticServer } from './harness';
+import { fakeDesktopBridge, liveState, screenshot, ScriptedChannel, useDesktopPages, type StaticServer } from './harness';
 
-let browser: Browser;
+const t = useDesktopPages();
 let site: StaticServer;
-let context: BrowserContext;
 let page: Page;
 let channel: ScriptedChannel;
-
-beforeAll(async () => {
-  browser = await launchBrowser();
-  site = await serveFolder(WEB_DIST);
-});
-afterAll(async () => {
-  await browser?.close();
-  await site?.close();
-});
-beforeEach(async () => {
-  context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-  page = await context.newPage();
-  channel = await ScriptedChannel.attach(page);
-  await routeMedia(page);
-});
-afterEach(async () => {
-  await context.close();
+beforeEach(() => {
+  ({ site, page, channel } = t);
 });
 
 async function openStage(settings: Record<string, unknown> = { stageLayout: true }) {
@@ -105,10 +89,10 @@ describe('stage page', () => {
     const canvas = (await page.locator('.cr-output-canvas').boundingBox())!;
     expect(canvas.width / canvas.height).toBeCloseTo(16 / 9, 2);
 
-    await page.evaluate(() => (window as unknown as { __crDispatch: (e: string, p: string) => void }).__crDispatch('stage:layout', 'true'));
+    await page.evaluate(() => (window as unknown as { __crDispatchEvent: (e: string, p: string) => void }).__crDispatchEvent('stage:layout', 'true'));
     await page.waitForSelector('[data-stage-card="now"]');
     expect(await page.$('.cr-output-canvas')).toBeNull();
-    await page.evaluate(() => (window as unknown as { __crDispatch: (e: string, p: string) => void }).__crDispatch('stage:layout', 'false'));
+    await page.evaluate(() => (window as unknown as { __crDispatchEvent: (e: string, p: string) => void }).__crDispatchEvent('stage:layout', 'false'));
     await page.waitForSelector('.cr-output-canvas');
     const calls = await page.evaluate(() => (window as unknown as { crTest: { calls: Array<{ cmd: string }> } }).crTest.calls.map((c) => c.cmd));
     expect(calls).toContain('settings:getAll');
