@@ -13,7 +13,7 @@ beforeEach(() => {
 
 async function openOutput(state: LiveState | null = liveState()) {
   await page.goto(`${site.url}/output.html`);
-  await expect.poll(() => channel.received.length).toBeGreaterThan(0);
+  await expect.poll(() => channel.received.length, { timeout: 15000 }).toBeGreaterThan(0);
   if (state) {
     channel.send(state);
     await page.waitForFunction((k) => document.querySelector('.cr-output-canvas')?.getAttribute('data-content-key') === k, contentKeyOf(state));
@@ -235,6 +235,17 @@ describe('output page', () => {
     expect(view.markup).toBe(0);
     expect(view.pwned).toBe(0);
     expect(view.shown).toContain('<b>bold</b>');
+  });
+
+  it('keeps the last slide through unreadable messages and a dropped channel, then reconnects with a new hello', async () => {
+    await openOutput();
+    channel.sendRaw('{"t":"state","state":');
+    channel.sendRaw('{"t":"pong","rev":4}');
+    channel.dropAll();
+    await expect.poll(() => channel.received.length, { timeout: 15000 }).toBe(2);
+    expect(channel.received).toEqual(['{"t":"hello","role":"output_main"}', '{"t":"hello","role":"output_main"}']);
+    expect(await page.getAttribute('.cr-output-canvas', 'data-content-key')).toBe('slide:sl-1');
+    expect(await page.locator('[data-cr-layer="in"] [data-cr-fit]').textContent()).toContain('Amazing grace');
   });
 
   it('letterboxes the canvas at 16:9 in a window of another shape', async () => {

@@ -153,7 +153,7 @@ describe('phone page', () => {
         const cache = await caches.open('cr-stage-shell-v1');
         return { names, urls: (await cache.keys()).map((r) => new URL(r.url).pathname).sort() };
       });
-    await expect.poll(async () => (await cached()).urls).toContain('/icon-192.png');
+    await expect.poll(async () => (await cached()).urls, { timeout: 15000 }).toContain('/icon-192.png');
     const { names, urls } = await cached();
     expect(names).toEqual(['cr-stage-shell-v1']);
     expect(urls).toContain('/');

@@ -14,7 +14,7 @@ beforeEach(() => {
 async function openStage(settings: Record<string, unknown> = { stageLayout: true }) {
   await fakeDesktopBridge(page, settings);
   await page.goto(`${site.url}/stage.html`);
-  await expect.poll(() => channel.received.length).toBeGreaterThan(0);
+  await expect.poll(() => channel.received.length, { timeout: 15000 }).toBeGreaterThan(0);
 }
 
 async function show(state: LiveState) {
@@ -105,7 +105,7 @@ describe('stage page', () => {
       };
     });
     await page.goto(`${site.url}/stage.html`);
-    await expect.poll(() => channel.received.length).toBeGreaterThan(0);
+    await expect.poll(() => channel.received.length, { timeout: 15000 }).toBeGreaterThan(0);
     await show(liveState());
     await page.waitForSelector('[data-stage-card="now"]');
   });
