@@ -39,8 +39,16 @@ StoreResult<void> copy_entry(sqlite3* db, const ManifestEntry& e, const fs::path
   // written left the row behind; the next start must not insert it twice.
   CR_ASSIGN(auto existing, get_media_asset(db, e.id));
   if (!existing)
-    CR_TRY(insert_media_asset(db, e.id, e.file_name, e.storage_path, e.media_type, e.duration_s, e.width, e.height,
-                              e.size_bytes, true, true));
+    CR_TRY(insert_media_asset(db, NewMediaAsset{.id = e.id,
+                                                .file_name = e.file_name,
+                                                .path = e.storage_path,
+                                                .media_type = e.media_type,
+                                                .duration_s = e.duration_s,
+                                                .width = e.width,
+                                                .height = e.height,
+                                                .size_bytes = e.size_bytes,
+                                                .has_thumbnail = true,
+                                                .is_bundled = true}));
   if (e.role == "logo" && !get_setting_opt_string(db, "logoMediaId", std::nullopt))
     CR_TRY(set_setting_string(db, "logoMediaId", e.id));
   return {};
