@@ -11,12 +11,20 @@ beforeEach(() => {
   ({ site, page, channel } = t);
 });
 
-async function openOutput(state: LiveState | null = liveState()) {
+// With pause, the page's timers run on a fake clock that stands still once the first
+// state shows, so a transition's two layers stay until the test moves the clock on.
+async function openOutput(state: LiveState | null = liveState(), opts: { pause?: boolean } = {}) {
+  const t0 = new Date('2026-03-01T09:00:00.000Z');
+  if (opts.pause) await page.clock.install({ time: t0 });
   await page.goto(`${site.url}/output.html`);
   await expect.poll(() => channel.received.length, { timeout: 15000 }).toBeGreaterThan(0);
   if (state) {
     channel.send(state);
     await page.waitForFunction((k) => document.querySelector('.cr-output-canvas')?.getAttribute('data-content-key') === k, contentKeyOf(state));
+  }
+  if (opts.pause) {
+    await page.waitForFunction(() => document.querySelectorAll('[data-cr-layer="out"]').length === 0);
+    await page.clock.pauseAt(new Date(t0.getTime() + 3_600_000));
   }
 }
 
@@ -69,15 +77,18 @@ describe('output page', () => {
   it('runs the theme transition on a slide change with both layers, then one, keeping the background element', async () => {
     const slow = { ...THEME, transitionMs: 1500 };
     const slides = SLIDES.map((s) => ({ ...s, theme: slow }));
-    await openOutput(liveState({ activeSlides: slides }));
+    await openOutput(liveState({ activeSlides: slides }), { pause: true });
     await page.waitForSelector('[data-cr-background] img');
     await page.evaluate(() => ((document.querySelector('[data-cr-background] img') as unknown as { crMark: number }).crMark = 7));
 
     channel.send(liveState({ activeSlides: slides, currentSlideIndex: 1, rev: 2 }));
-    await page.waitForSelector('.cr-content-layers > [data-cr-layer="out"]');
+    await page.waitForFunction(() => document.querySelector('.cr-content-layers > [data-cr-layer="in"]')?.textContent?.includes("'Twas grace"));
     expect(await contentLayers()).toEqual(['out:cr-t-fade-out', 'in:cr-t-fade-in']);
     expect(await page.locator('.cr-content-layers > [data-cr-layer="out"]').textContent()).toContain('Amazing grace');
     expect(await page.locator('.cr-content-layers > [data-cr-layer="in"]').textContent()).toContain("'Twas grace");
+    await page.clock.runFor(1499);
+    expect(await contentLayers()).toEqual(['out:cr-t-fade-out', 'in:cr-t-fade-in']);
+    await page.clock.runFor(1);
     await page.waitForFunction(() => document.querySelectorAll('.cr-content-layers > [data-cr-layer]').length === 1);
     expect(await contentLayers()).toEqual(['in:cr-t-fade-in']);
 
@@ -95,9 +106,9 @@ describe('output page', () => {
   ])('uses the %s animations', async (type, out, inn) => {
     const theme = { ...THEME, transitionType: type, transitionMs: 1500 };
     const slides = SLIDES.map((s) => ({ ...s, theme }));
-    await openOutput(liveState({ activeSlides: slides }));
+    await openOutput(liveState({ activeSlides: slides }), { pause: true });
     channel.send(liveState({ activeSlides: slides, currentSlideIndex: 1, rev: 2 }));
-    await page.waitForSelector('.cr-content-layers > [data-cr-layer="out"]');
+    await page.waitForFunction(() => document.querySelector('.cr-content-layers > [data-cr-layer="in"]')?.textContent?.includes("'Twas grace"));
     expect(await contentLayers()).toEqual([`out:${out}`, `in:${inn}`]);
     const fill = await page.evaluate(() => getComputedStyle(document.querySelector('.cr-content-layers > [data-cr-layer="out"]')!).animationFillMode);
     expect(fill).toBe('forwards');
@@ -273,5 +284,57 @@ describe('output page inside the desktop program', () => {
     expect(calls.find((c) => c.cmd === 'window:requestGesture')?.args).toEqual({ x: 640, y: 360 });
     const muted = await page.evaluate(() => (document.querySelector('video') as HTMLVideoElement).muted);
     expect(muted).toBe(false);
+  });
+});
+
+describe('output page timers on a controlled clock', () => {
+  const start = new Date('2026-03-01T09:30:00.000Z');
+  const paused = new Date(start.getTime() + 60_000);
+
+  // Loads the page on a fake clock and stops that clock before the state arrives.
+  async function openPaused(state: LiveState) {
+    await page.clock.install({ time: start });
+    await page.goto(`${site.url}/output.html`);
+    await expect.poll(() => channel.received.length, { timeout: 15000 }).toBeGreaterThan(0);
+    await page.clock.pauseAt(paused);
+    channel.send(state);
+    await page.waitForSelector('[data-cr-layer="in"] [data-cr-banner], [data-cr-layer="in"] [data-cr-countdown], [data-cr-banner]');
+  }
+
+  it('rotates an interval banner: shown for visibleSeconds of every intervalSeconds, next message each time', async () => {
+    const config = { messages: ['First notice', 'Second notice'], position: 'bottom', bgColor: '#1f3b73', textColor: '#fff', mode: 'interval', intervalSeconds: 20, visibleSeconds: 8, marqueeSeconds: 10 };
+    await openPaused(liveState({ banner: { id: 'b', title: 'N', config } }));
+    const banner = () => page.evaluate(() => {
+      const el = document.querySelector('[data-cr-banner="interval"]')!;
+      return `${el.getAttribute('data-shown')}:${el.textContent}`;
+    });
+    expect(await banner()).toBe('true:First notice');
+    await page.clock.runFor(8000);
+    expect(await banner()).toBe('false:First notice');
+    await page.clock.runFor(12000);
+    expect(await banner()).toBe('true:Second notice');
+    await page.clock.runFor(8000);
+    expect(await banner()).toBe('false:Second notice');
+    await page.clock.runFor(12000);
+    expect(await banner()).toBe('true:First notice');
+  });
+
+  it('counts down in whole seconds rounded up and finishes at 00:00', async () => {
+    const config = { label: 'Soon', finishedMessage: 'Now', durationSeconds: 90, bgMediaId: null, bgMediaType: null, bgFill: 'cover', bgColor: '#000', textColor: '#fff', showProgressRing: true };
+    const targetAt = new Date(paused.getTime() + 90_000).toISOString();
+    await openPaused(liveState({ outputMode: 'countdown', countdown: { config, targetAt } }));
+    const digits = () => page.getAttribute('[data-cr-layer="in"] [data-cr-digits]', 'data-cr-digits');
+    const dash = () => page.getAttribute('[data-cr-progress]', 'stroke-dashoffset');
+    expect(await digits()).toBe('01:30');
+    expect(Number(await dash())).toBeCloseTo(2 * Math.PI * 46, 3);
+    await page.clock.runFor(500);
+    expect(await digits()).toBe('01:30');
+    await page.clock.runFor(30_000);
+    expect(await digits()).toBe('01:00');
+    expect(Number(await dash())).toBeCloseTo(2 * Math.PI * 46 * (2 / 3), 3);
+    await page.clock.runFor(60_000);
+    expect(await digits()).toBe('00:00');
+    expect(await page.textContent('[data-cr-countdown]')).toBe('00:00Now');
+    expect(Number(await dash())).toBeCloseTo(0, 3);
   });
 });
