@@ -98,6 +98,41 @@ describe('stage page', () => {
     expect(calls).toContain('settings:getAll');
   });
 
+  it('lets a layout event that comes before the settings answer win over that answer', async () => {
+    await page.addInitScript(() => {
+      const w = window as unknown as Record<string, unknown>;
+      let release: () => void = () => {};
+      const answered = new Promise<void>((ok) => (release = ok));
+      w.crRelease = () => release();
+      w.webkit = {
+        messageHandlers: {
+          cr: {
+            postMessage: async (text: string) => {
+              if (JSON.parse(text).cmd !== 'settings:getAll') return '{"ok":true,"value":null}';
+              await answered;
+              return '{"ok":true,"value":{"stageLayout":true}}';
+            },
+          },
+        },
+      };
+    });
+    await page.goto(`${site.url}/stage.html`);
+    await expect.poll(() => channel.received.length, { timeout: 15000 }).toBeGreaterThan(0);
+    await show(liveState());
+    await page.evaluate(() => (window as unknown as { __crDispatchEvent: (e: string, p: string) => void }).__crDispatchEvent('stage:layout', 'false'));
+    await page.waitForSelector('.cr-output-canvas');
+    // The page's own settings call was first in line; one more call after it has
+    // answered, and a frame after that, the late answer has been handled.
+    await page.evaluate(async () => {
+      const w = window as unknown as { crRelease: () => void; api: { getSettings: () => Promise<unknown> } };
+      w.crRelease();
+      await w.api.getSettings();
+      await new Promise((ok) => requestAnimationFrame(ok));
+    });
+    expect(await page.$('.cr-output-canvas')).not.toBeNull();
+    expect(await page.$('[data-stage-card]')).toBeNull();
+  });
+
   it('keeps the readout layout when the settings cannot be read', async () => {
     await page.addInitScript(() => {
       (window as unknown as Record<string, unknown>).webkit = {
