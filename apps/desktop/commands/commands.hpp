@@ -1,0 +1,16 @@
+#pragma once
+// The command table: each area adds its commands.
+#include <vector>
+
+#include "dispatch/dispatcher.hpp"
+
+namespace cr::desktop {
+
+void add_debug_commands(std::vector<CommandSpec>& table);
+void add_window_commands(std::vector<CommandSpec>& table);
+void add_app_commands(std::vector<CommandSpec>& table);
+
+// Every command of the program, in registration order.
+std::vector<CommandSpec> all_commands();
+
+}  // namespace cr::desktop

@@ -1,0 +1,13 @@
+#include "commands/commands.hpp"
+
+namespace cr::desktop {
+
+std::vector<CommandSpec> all_commands() {
+  std::vector<CommandSpec> t;
+  add_debug_commands(t);
+  add_window_commands(t);
+  add_app_commands(t);
+  return t;
+}
+
+}  // namespace cr::desktop

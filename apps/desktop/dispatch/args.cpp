@@ -1,0 +1,114 @@
+#include "dispatch/args.hpp"
+
+namespace cr::desktop {
+namespace {
+
+constexpr std::string_view kMissing = "the required key is missing";
+
+std::string wrong(const Json& v, std::string_view expected) {
+  return "expected " + std::string(expected) + ", found " + describe_json(v);
+}
+
+bool absent(const Json* v) { return v == nullptr || v->is_null(); }
+
+}  // namespace
+
+std::string describe_json(const Json& v) {
+  switch (v.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::boolean: return std::string("the boolean ") + (v.get<bool>() ? "true" : "false");
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned: return "the integer " + dump_json(v);
+    case Json::value_t::number_float: return "the number " + dump_json(v);
+    case Json::value_t::string: return "the text " + dump_json(v);
+    case Json::value_t::array: return "an array";
+    case Json::value_t::object: return "an object";
+    default: return "an unreadable value";
+  }
+}
+
+std::string argument_error(std::string_view command, std::string_view key, std::string_view reason) {
+  std::string s = "argument `";
+  s.append(key).append("` of command `").append(command).append("`: ").append(reason);
+  return s;
+}
+
+namespace kinds {
+
+ArgResult<std::string> text(const Json* v) {
+  if (!v) return unexpected(std::string(kMissing));
+  if (!v->is_string()) return unexpected(wrong(*v, "a text"));
+  return v->get<std::string>();
+}
+
+ArgResult<std::optional<std::string>> opt_text(const Json* v) {
+  if (absent(v)) return std::optional<std::string>();
+  CR_ASSIGN(std::string s, text(v));
+  return std::optional<std::string>(std::move(s));
+}
+
+ArgResult<std::int64_t> integer(const Json* v) {
+  if (!v) return unexpected(std::string(kMissing));
+  if (auto i = json_int(*v)) return *i;
+  if (v->is_number_float())
+    return unexpected("expected an integer from -9223372036854775808 to 9223372036854775807, found " +
+                      describe_json(*v));
+  return unexpected(wrong(*v, "an integer"));
+}
+
+ArgResult<std::optional<std::int64_t>> opt_integer(const Json* v) {
+  if (absent(v)) return std::optional<std::int64_t>();
+  CR_ASSIGN(std::int64_t i, integer(v));
+  return std::optional<std::int64_t>(i);
+}
+
+ArgResult<std::optional<double>> opt_number(const Json* v) {
+  if (absent(v)) return std::optional<double>();
+  if (!v->is_number()) return unexpected(wrong(*v, "a number"));
+  return std::optional<double>(v->get<double>());
+}
+
+ArgResult<bool> boolean(const Json* v) {
+  if (!v) return unexpected(std::string(kMissing));
+  if (!v->is_boolean()) return unexpected(wrong(*v, "a boolean"));
+  return v->get<bool>();
+}
+
+ArgResult<Json> any(const Json* v) {
+  if (!v) return unexpected(std::string(kMissing));
+  return *v;
+}
+
+ArgResult<Json> record_object(const Json* v, std::span<const std::string_view> fields) {
+  if (!v) return unexpected(std::string(kMissing));
+  if (v->is_object()) return *v;
+  if (!v->is_array()) return unexpected(wrong(*v, "an object"));
+  if (v->size() != fields.size())
+    return unexpected("expected an array of " + std::to_string(fields.size()) + " fields, found " +
+                      std::to_string(v->size()));
+  Json obj = Json::object();
+  for (std::size_t i = 0; i < fields.size(); ++i) obj[std::string(fields[i])] = (*v)[i];
+  return obj;
+}
+
+}  // namespace kinds
+
+ArgResult<const Json*> Args::lookup(std::string_view key) const {
+  if (body_.duplicated.count(std::string(key)))
+    return unexpected(argument_error(command_, key, "a key is given twice"));
+  if (!body_.args.is_object()) return static_cast<const Json*>(nullptr);
+  auto it = body_.args.find(std::string(key));
+  if (it == body_.args.end()) return static_cast<const Json*>(nullptr);
+  return &*it;
+}
+
+ArgResult<std::int64_t> take_i64_arg(std::string_view command, std::string_view key, const CommandBody& body) {
+  return Args(command, body).integer(key);
+}
+
+ArgResult<std::optional<double>> take_f64_arg(std::string_view command, std::string_view key,
+                                              const CommandBody& body) {
+  return Args(command, body).opt_number(key);
+}
+
+}  // namespace cr::desktop

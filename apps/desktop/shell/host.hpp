@@ -1,0 +1,22 @@
+#pragma once
+// What the commands need of the program around them. The desktop program
+// implements it over GTK; the test harness over plain threads and fakes.
+#include <functional>
+#include <string_view>
+
+#include "cr/common/json.hpp"
+
+namespace cr::desktop {
+
+class Host {
+ public:
+  virtual ~Host() = default;
+  // One entry of the text log; write errors are ignored.
+  virtual void append_log_line(std::string_view message) = 0;
+  // A page event to every window.
+  virtual void emit_event(std::string_view name, const Json& payload) = 0;
+  // Runs work on the asynchronous runtime, off the main thread.
+  virtual void spawn(std::function<void()> task) = 0;
+};
+
+}  // namespace cr::desktop
