@@ -80,12 +80,13 @@ class ServerTest : public ::testing::Test {
 
   std::uint16_t port() const { return handle.port; }
 
+  // First, so that it goes last: the hub's queues hold strand executors.
+  server::IoRuntime runtime{2};
   TempDir dir;
   bool with_phone_folder = true;
   std::map<std::string, std::string> stored_paths;
   std::shared_ptr<FakeBridge> bridge = std::make_shared<FakeBridge>();
   std::shared_ptr<db::HubCell> hub_cell = std::make_shared<db::HubCell>();
-  server::IoRuntime runtime{2};
   server::ServerHandle handle;
 };
 
