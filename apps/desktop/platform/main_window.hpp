@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/platform_app.hpp"
+
+namespace cr::desktop {
+
+// The operator window; main thread only. Null when a window "main" exists.
+GtkWindow* build_main_window(PlatformApp& app);
+
+}  // namespace cr::desktop

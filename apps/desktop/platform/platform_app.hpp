@@ -1,0 +1,88 @@
+#pragma once
+// The application object: the GtkApplication, its windows by label, the
+// dispatcher the pages' commands go through and the shared states.
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/app_context.hpp"
+#include "dispatch/dispatcher.hpp"
+#include "platform/worker_pool.hpp"
+
+namespace cr::desktop {
+
+struct PlatformApp;
+
+struct WindowSpec {
+  std::string label;
+  std::string page;  // "index.html"
+  std::string title;
+  int width = 800;
+  int height = 600;
+  int min_width = 0;
+  int min_height = 0;
+};
+
+// What a program built on this layer supplies: its commands and its start-up task.
+struct RunOptions {
+  const PageSet* pages = nullptr;
+  std::vector<CommandSpec> commands;
+  // Runs on a worker thread once the event loop is ready.
+  std::function<void(PlatformApp&)> boot;
+};
+
+class PlatformHost : public Host {
+ public:
+  explicit PlatformHost(PlatformApp& app) : app_(app) {}
+  void append_log_line(std::string_view message) override;
+  void emit_event(std::string_view name, const Json& payload) override;
+  void spawn(std::function<void()> task) override;
+
+ private:
+  PlatformApp& app_;
+};
+
+struct PlatformApp {
+  explicit PlatformApp(RunOptions opts, AppContext ctx);
+
+  RunOptions options;
+  AppContext context;
+  std::filesystem::path data_dir;
+  GtkApplication* gtk = nullptr;
+  WebKitWebContext* web_context = nullptr;
+  std::map<std::string, GtkWindow*, std::less<>> windows;  // main thread only
+  std::map<GtkWindow*, WebKitWebView*> views;
+  SharedStates states;
+  PlatformHost host{*this};
+  CommandTable table;
+  Dispatcher dispatcher{table, host, states};
+  WorkerPool workers{4};
+  bool booted = false;
+};
+
+// Runs `fn` on the main thread (now, when called there).
+void run_on_main(std::function<void()> fn);
+
+// Builds a window with its web view; main thread only. Null when the label is taken.
+GtkWindow* build_window(PlatformApp& app, const WindowSpec& spec);
+GtkWindow* find_window(PlatformApp& app, std::string_view label);
+
+// The page event to every window; main thread only.
+void emit_to_pages(PlatformApp& app, std::string_view name, const Json& payload);
+
+// Serves the embedded pages under the program's scheme, with the policy header.
+void register_page_scheme(PlatformApp& app);
+// Connects the command bridge of one web view's content manager.
+void attach_bridge(PlatformApp& app, WebKitUserContentManager* manager, const std::string& label);
+// Keeps the view on the program's own pages; outside links go to the system.
+void guard_navigation(WebKitWebView* view, GtkWindow* window);
+
+// The whole life of the process; never returns.
+[[noreturn]] void run(RunOptions options);
+
+}  // namespace cr::desktop

@@ -1,0 +1,64 @@
+// Windows with a web view each, by label.
+#include "platform/platform_app.hpp"
+#include "platform/window_events.hpp"
+#include "shell/identity.hpp"
+
+namespace cr::desktop {
+namespace {
+
+struct WindowData {
+  PlatformApp* app;
+  std::string label;
+};
+
+gboolean on_delete(GtkWidget*, GdkEvent*, gpointer data) {
+  auto* d = static_cast<WindowData*>(data);
+  on_close_requested(*d->app, d->label);
+  return FALSE;
+}
+
+void on_destroy(GtkWidget* widget, gpointer data) {
+  auto* d = static_cast<WindowData*>(data);
+  d->app->windows.erase(d->label);
+  d->app->views.erase(GTK_WINDOW(widget));
+  on_window_destroyed(*d->app, d->label);
+}
+
+void free_window_data(gpointer data, GClosure*) { delete static_cast<WindowData*>(data); }
+
+}  // namespace
+
+GtkWindow* build_window(PlatformApp& app, const WindowSpec& spec) {
+  if (find_window(app, spec.label)) return nullptr;
+  GtkWindow* window = GTK_WINDOW(gtk_application_window_new(app.gtk));
+  gtk_window_set_role(window, spec.label.c_str());
+  gtk_window_set_title(window, spec.title.c_str());
+  gtk_window_set_default_size(window, spec.width, spec.height);
+  if (spec.min_width > 0 || spec.min_height > 0) {
+    GdkGeometry g{};
+    g.min_width = spec.min_width;
+    g.min_height = spec.min_height;
+    gtk_window_set_geometry_hints(window, nullptr, &g, GDK_HINT_MIN_SIZE);
+  }
+
+  WebKitUserContentManager* manager = webkit_user_content_manager_new();
+  attach_bridge(app, manager, spec.label);
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", app.web_context,
+                                            "user-content-manager", manager, nullptr));
+  g_object_unref(manager);
+  guard_navigation(view, window);
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+
+  app.windows.emplace(spec.label, window);
+  app.views.emplace(window, view);
+  auto* data = new WindowData{&app, spec.label};
+  g_signal_connect(window, "delete-event", G_CALLBACK(on_delete), data);
+  g_signal_connect_data(window, "destroy", G_CALLBACK(on_destroy), data, free_window_data, GConnectFlags(0));
+
+  std::string uri = std::string(kPageOrigin) + "/" + spec.page;
+  webkit_web_view_load_uri(view, uri.c_str());
+  gtk_widget_show_all(GTK_WIDGET(window));
+  return window;
+}
+
+}  // namespace cr::desktop

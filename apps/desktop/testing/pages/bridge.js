@@ -1,0 +1,23 @@
+// Drives the bridge from a page and reports each result as one line.
+const call = (text) => window.webkit.messageHandlers.cr.postMessage(text);
+const report = (line) => call(JSON.stringify({ cmd: "test:report", args: { line } }));
+
+window.__crDispatchEvent = (name, payload) => {
+  report("event " + name + " " + payload).then(() => report("done"));
+};
+
+(async () => {
+  try {
+    await report("info " + (await call(JSON.stringify({ cmd: "app:info" }))));
+    await report("unknown " + (await call(JSON.stringify({ cmd: "songs:lst", args: {} }))));
+    await report("big " + (await call('{"cmd":"test:echo","args":{"v":-9007199254740993}}')));
+    await report("bad " + (await call('{"cmd":"debug:log","args":{"message":5}}')));
+    const inline = document.createElement("script");
+    inline.textContent = "window.inlineRan = true";
+    document.head.appendChild(inline);
+    await report("inline " + (window.inlineRan === true));
+    await call(JSON.stringify({ cmd: "test:emit", args: { name: "stage:layout", payload: { on: true } } }));
+  } catch (e) {
+    await report("failed " + e);
+  }
+})();

@@ -1,0 +1,1 @@
+window.webkit.messageHandlers.cr.postMessage(JSON.stringify({ cmd: "test:panic" }));

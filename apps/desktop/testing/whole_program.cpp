@@ -1,0 +1,51 @@
+// The desktop program built with test pages and a few test-only commands, for
+// the whole-program tests. CR_TEST_PAGE names the page the main window opens.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "commands/commands.hpp"
+#include "platform/platform_app.hpp"
+#include "shell/fatal_error.hpp"
+
+namespace cr::desktop {
+const PageSet& test_pages();
+
+namespace {
+
+CommandResult echo(CommandContext& ctx) { return ctx.args.any("v"); }
+
+CommandResult report(CommandContext& ctx) {
+  CR_ASSIGN(std::string line, ctx.args.text("line"));
+  std::cout << line << std::endl;
+  return Json(nullptr);
+}
+
+CommandResult emit(CommandContext& ctx) {
+  CR_ASSIGN(std::string name, ctx.args.text("name"));
+  CR_ASSIGN(Json payload, ctx.args.any("payload"));
+  ctx.host.emit_event(name, payload);
+  return Json(nullptr);
+}
+
+CommandResult panic(CommandContext&) { fatal_error("forced broken invariant"); }
+
+}  // namespace
+}  // namespace cr::desktop
+
+int main() {
+  using namespace cr::desktop;
+  RunOptions options;
+  options.pages = &test_pages();
+  options.commands = all_commands();
+  options.commands.push_back({"test:echo", {}, Locking::none, false, echo});
+  options.commands.push_back({"test:report", {}, Locking::none, false, report});
+  options.commands.push_back({"test:emit", {}, Locking::none, false, emit});
+  options.commands.push_back({"test:panic", {}, Locking::none, false, panic});
+  const char* page = std::getenv("CR_TEST_PAGE");
+  std::string start_page = page ? page : "index.html";
+  options.boot = [start_page](PlatformApp& app) {
+    run_on_main([&app, start_page] { build_window(app, WindowSpec{"main", start_page, "test", 800, 600}); });
+  };
+  run(std::move(options));
+}
