@@ -23,6 +23,7 @@
 #include "commands/commands.hpp"
 #include "cr/db/store.hpp"
 #include "dispatch/dispatcher.hpp"
+#include "dispatch/engine_state.hpp"
 #include "shell/app_log.hpp"
 #include "shell/fatal_error.hpp"
 
@@ -132,6 +133,9 @@ int run_harness(const Options& options) {
 
   HarnessHost host(options.data_dir);
   SharedStates states;
+  db::Engine engine{db::new_controller(std::move(store).value(), [](const db::LiveState&) {}),
+                    options.data_dir / "media"};
+  register_engine(states, std::make_shared<db::SharedEngineCell>(std::move(engine)));
   CommandTable table(all_commands());
   Dispatcher dispatcher{table, host, states};
 

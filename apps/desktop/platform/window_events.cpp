@@ -1,13 +1,18 @@
 #include "platform/window_events.hpp"
 
+#include "cr/db/settings.hpp"
+#include "dispatch/engine_state.hpp"
 #include "platform/platform_app.hpp"
 
 namespace cr::desktop {
 
 void on_close_requested(PlatformApp& app, std::string_view label) {
   if (label != "main") return;
-  // Without a registered Engine the setting cannot be read: the default holds.
   bool keep = false;
+  if (db::SharedEngine engine = find_engine(app.states)) {
+    auto guard = engine->lock();
+    keep = db::get_setting_bool(guard.controller().db(), "keepOutputOnClose", false);
+  }
   app.host.append_log_line(std::string("close-requested: keepOutputOnClose=") + (keep ? "true" : "false"));
   if (!keep) g_application_quit(G_APPLICATION(app.gtk));
 }
