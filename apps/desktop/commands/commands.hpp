@@ -9,7 +9,9 @@ namespace cr::desktop {
 void add_debug_commands(std::vector<CommandSpec>& table);
 void add_window_commands(std::vector<CommandSpec>& table);
 void add_app_commands(std::vector<CommandSpec>& table);
+void add_schedule_commands(std::vector<CommandSpec>& table);
 void add_bible_commands(std::vector<CommandSpec>& table);
+void add_presentation_commands(std::vector<CommandSpec>& table);
 
 // Every command of the program, in registration order.
 std::vector<CommandSpec> all_commands();

@@ -7,7 +7,9 @@ std::vector<CommandSpec> all_commands() {
   add_debug_commands(t);
   add_window_commands(t);
   add_app_commands(t);
+  add_schedule_commands(t);
   add_bible_commands(t);
+  add_presentation_commands(t);
   return t;
 }
 
