@@ -7,17 +7,23 @@ std::string element_error(std::size_t i, std::string_view reason) {
   return "element " + std::to_string(i) + ": " + std::string(reason);
 }
 
-ArgResult<std::vector<std::string>> text_list(const Json* v) {
+// A JSON array read element by element; an error names the element.
+template <class T, class F>
+ArgResult<std::vector<T>> list_of(const Json* v, F read_element) {
   if (!v) return unexpected(std::string("the required key is missing"));
   if (!v->is_array()) return unexpected("expected an array, found " + describe_json(*v));
-  std::vector<std::string> out;
+  std::vector<T> out;
   out.reserve(v->size());
   for (std::size_t i = 0; i < v->size(); ++i) {
-    const Json& e = (*v)[i];
-    if (!e.is_string()) return unexpected(element_error(i, "expected a text, found " + describe_json(e)));
-    out.push_back(e.get<std::string>());
+    auto e = read_element((*v)[i]);
+    if (!e) return unexpected(element_error(i, e.error()));
+    out.push_back(std::move(*e));
   }
   return out;
+}
+
+ArgResult<std::vector<std::string>> text_list(const Json* v) {
+  return list_of<std::string>(v, [](const Json& e) { return kinds::text(&e); });
 }
 
 ArgResult<SermonSlideInput> read_slide(const Json& v) {
@@ -30,16 +36,7 @@ ArgResult<SermonSlideInput> read_slide(const Json& v) {
 }
 
 ArgResult<std::vector<SermonSlideInput>> slide_list(const Json* v) {
-  if (!v) return unexpected(std::string("the required key is missing"));
-  if (!v->is_array()) return unexpected("expected an array, found " + describe_json(*v));
-  std::vector<SermonSlideInput> out;
-  out.reserve(v->size());
-  for (std::size_t i = 0; i < v->size(); ++i) {
-    auto s = read_slide((*v)[i]);
-    if (!s) return unexpected(element_error(i, s.error()));
-    out.push_back(std::move(*s));
-  }
-  return out;
+  return list_of<SermonSlideInput>(v, read_slide);
 }
 
 }  // namespace

@@ -48,6 +48,23 @@ db::StoreResult<void> write_payload(sqlite3* db, std::string_view presentation_i
   return {};
 }
 
+// The presentation of a media row and its payload; none when the row is no
+// media row or its payload names no media file.
+struct MediaRow {
+  std::string presentation_id;
+  Json payload;
+  std::string media_id;
+};
+
+db::StoreResult<std::optional<MediaRow>> find_media_row(sqlite3* db, std::string_view item_id) {
+  CR_ASSIGN(auto p, db::get_item_presentation(db, item_id, "media"));
+  if (!p) return std::optional<MediaRow>();
+  Json payload = db::parse_payload(p->payload);
+  auto media_id = db::payload_text(payload, "mediaId");
+  if (!media_id) return std::optional<MediaRow>();
+  return std::optional<MediaRow>(MediaRow{p->id, std::move(payload), std::move(*media_id)});
+}
+
 // "contain" for an image, "cover" for a video; a file not in the store counts as an image.
 std::string_view default_fill(const std::optional<db::MediaAsset>& asset) {
   return asset && asset->media_type == "video" ? "cover" : "contain";
@@ -217,12 +234,10 @@ CommandOutcome set_media_fill(CommandContext& ctx) {
   auto engine = ctx.state<db::SharedEngineCell>();
   auto guard = engine->lock();
   db::Controller& c = guard.controller();
-  CR_ASSIGN(auto p, db::get_item_presentation(c.db(), item_id, "media"));
-  if (!p) return Json(nullptr);
-  const Json payload = db::parse_payload(p->payload);
-  auto media_id = db::payload_text(payload, "mediaId");
-  if (!media_id) return Json(nullptr);
-  CR_TRY(write_payload(c.db(), p->id, media_payload_text(*media_id, fill, stored_muted(payload))));
+  CR_ASSIGN(auto row, find_media_row(c.db(), item_id));
+  if (!row) return Json(nullptr);
+  CR_TRY(write_payload(c.db(), row->presentation_id,
+                       media_payload_text(row->media_id, fill, stored_muted(row->payload))));
   CR_TRY(db::reload_schedule_view(c));
   return Json(nullptr);
 }
@@ -233,15 +248,12 @@ CommandOutcome set_media_muted(CommandContext& ctx) {
   auto engine = ctx.state<db::SharedEngineCell>();
   auto guard = engine->lock();
   db::Controller& c = guard.controller();
-  CR_ASSIGN(auto p, db::get_item_presentation(c.db(), item_id, "media"));
-  if (!p) return Json(nullptr);
-  const Json payload = db::parse_payload(p->payload);
-  auto media_id = db::payload_text(payload, "mediaId");
-  if (!media_id) return Json(nullptr);
-  CR_ASSIGN(auto asset, db::get_media_asset(c.db(), *media_id));
+  CR_ASSIGN(auto row, find_media_row(c.db(), item_id));
+  if (!row) return Json(nullptr);
+  CR_ASSIGN(auto asset, db::get_media_asset(c.db(), row->media_id));
   const std::string fill =
-      db::normalize_media_fill(db::payload_text(payload, "fill"), asset ? asset->media_type : "image");
-  CR_TRY(write_payload(c.db(), p->id, media_payload_text(*media_id, fill, muted)));
+      db::normalize_media_fill(db::payload_text(row->payload, "fill"), asset ? asset->media_type : "image");
+  CR_TRY(write_payload(c.db(), row->presentation_id, media_payload_text(row->media_id, fill, muted)));
   CR_TRY(db::reload_schedule_view(c));
   return Json(nullptr);
 }
