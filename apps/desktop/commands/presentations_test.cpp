@@ -131,7 +131,7 @@ TEST_F(PresentationCommands, SermonSaveStoresSlidesAndKeepsItsFolder) {
   const std::string f = folder("F");
   auto r = call("presentations:saveSermon",
                 R"({"input":{"title":"T","themeId":"theme-1","folderId":")" + f +
-                    R"(","slides":[{"notes":"say hi","lines":[" a ",""]},{"lines":[]},["x",null]]}})");
+                    R"(","slides":[{"notes":"say hi","lines":[" a ",""]},{"lines":[]},[["x"],null]]}})");
   ASSERT_TRUE(r) << r.error();
   const std::string id = r->get<std::string>();
   auto got = call("presentations:get", dump_json(Json{{"id", id}}));

@@ -7,6 +7,7 @@
 #include "cr/common/time.hpp"
 #include "cr/common/unicode.hpp"
 #include "cr/common/uuid.hpp"
+#include "cr/db/controller/deck.hpp"
 #include "cr/db/controller/engine.hpp"
 #include "cr/db/controller/live_ops.hpp"
 #include "cr/db/controller/payload_values.hpp"

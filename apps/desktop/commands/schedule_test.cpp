@@ -169,20 +169,26 @@ TEST_F(ScheduleCommands, BadArgumentsChangeNothing) {
     const char* command;
     const char* args;
     const char* key;
+    const char* detail;  // what the reason must name
   };
   const Case cases[] = {
-      {"schedule:addScripture", R"({"payload":{"translationId":"WEB","bookId":"JHN","mode":"auto"}})", "chapter"},
+      {"schedule:addScripture", R"({"payload":{"translationId":"WEB","bookId":"JHN","mode":"auto"}})", "payload",
+       "missing field `chapter`"},
       {"schedule:addScripture", R"({"payload":{"translationId":"WEB","bookId":"JHN","chapter":"3","mode":"auto"}})",
-       "chapter"},
+       "payload", "`chapter`"},
       {"schedule:addScripture", R"({"payload":{"translationId":"WEB","bookId":7,"chapter":3,"mode":"auto"}})",
-       "bookId"},
-      {"schedule:addScripture", R"({"payload":"John 3:16"})", "payload"},
-      {"schedule:addScripture", R"({"payload":["WEB","JHN",3]})", "payload"},
-      {"schedule:moveItem", R"({"itemId":"x","newIndex":1.5})", "newIndex"},
-      {"schedule:moveItem", R"({"itemId":"x"})", "newIndex"},
-      {"schedule:setMediaMuted", R"({"itemId":"x","muted":"yes"})", "muted"},
-      {"schedule:addMedia", R"({"mediaId":"img","fill":3})", "fill"},
-      {"schedule:create", R"({"name":null})", "name"},
+       "payload", "`bookId`"},
+      {"schedule:addScripture", R"({"payload":{"translationId":"WEB","bookId":"JHN","chapter":3}})", "payload",
+       "`mode`"},
+      {"schedule:addScripture",
+       R"({"payload":{"translationId":"WEB","bookId":"JHN","chapter":3,"chapter":4,"mode":"auto"}})", "payload", ""},
+      {"schedule:addScripture", R"({"payload":"John 3:16"})", "payload", ""},
+      {"schedule:addScripture", R"({"payload":["WEB","JHN",3]})", "payload", ""},
+      {"schedule:moveItem", R"({"itemId":"x","newIndex":1.5})", "newIndex", ""},
+      {"schedule:moveItem", R"({"itemId":"x"})", "newIndex", ""},
+      {"schedule:setMediaMuted", R"({"itemId":"x","muted":"yes"})", "muted", ""},
+      {"schedule:addMedia", R"({"mediaId":"img","fill":3})", "fill", ""},
+      {"schedule:create", R"({"name":null})", "name", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
@@ -190,11 +196,8 @@ TEST_F(ScheduleCommands, BadArgumentsChangeNothing) {
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().rfind(std::string("argument `") + c.key + "` of command `" + c.command + "`", 0), 0u)
         << r.error();
+    EXPECT_NE(r.error().find(c.detail), std::string::npos) << r.error();
   }
-  EXPECT_NE(call("schedule:addScripture", R"({"payload":{"translationId":"WEB","bookId":"JHN","mode":"auto"}})")
-                .error()
-                .find("chapter"),
-            std::string::npos);
   EXPECT_EQ(rev(), before);
   EXPECT_EQ(rows("SELECT count(*) FROM presentations UNION ALL SELECT count(*) FROM schedules"), "0 | 1");
 }
