@@ -41,7 +41,9 @@ class Fields {
   }
   template <class F>
   auto read(std::string_view key, F kind) const -> decltype(kind(nullptr)) {
-    auto r = kind(find(key));
+    const Json* v = find(key);
+    auto r = kind(v);
+    if (!r && !v) return unexpected("missing field `" + std::string(key) + "`");
     if (!r) return unexpected("field `" + std::string(key) + "`: " + r.error());
     return r;
   }
