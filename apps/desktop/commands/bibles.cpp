@@ -3,6 +3,7 @@
 #include "commands/answer.hpp"
 #include "commands/commands.hpp"
 #include "cr/db/controller/engine.hpp"
+#include "dispatch/engine_state.hpp"
 #include "cr/db/repos/bibles.hpp"
 
 namespace cr::desktop {
@@ -48,10 +49,10 @@ CommandOutcome search(CommandContext& ctx) {
 }  // namespace
 
 void add_bible_commands(std::vector<CommandSpec>& t) {
-  t.push_back({"bibles:list", "engine", Locking::held, false, answered<list>});
-  t.push_back({"bibles:books", "engine", Locking::held, false, answered<books>});
-  t.push_back({"bibles:passage", "engine", Locking::held, false, answered<passage>});
-  t.push_back({"bibles:search", "engine", Locking::held, false, answered<search>});
+  t.push_back({"bibles:list", kEngineState, Locking::held, false, answered<list>});
+  t.push_back({"bibles:books", kEngineState, Locking::held, false, answered<books>});
+  t.push_back({"bibles:passage", kEngineState, Locking::held, false, answered<passage>});
+  t.push_back({"bibles:search", kEngineState, Locking::held, false, answered<search>});
 }
 
 }  // namespace cr::desktop

@@ -7,6 +7,7 @@
 #include "cr/common/time.hpp"
 #include "cr/common/uuid.hpp"
 #include "cr/db/controller/engine.hpp"
+#include "dispatch/engine_state.hpp"
 #include "cr/db/controller/schedule_ops.hpp"
 #include "cr/db/repos/folders.hpp"
 #include "cr/db/repos/presentations.hpp"
@@ -174,18 +175,18 @@ CommandOutcome delete_folder(CommandContext& ctx) {
 }  // namespace
 
 void add_presentation_commands(std::vector<CommandSpec>& t) {
-  t.push_back({"presentations:get", "engine", Locking::held, false, answered<get>});
-  t.push_back({"presentations:delete", "engine", Locking::held, false, answered<remove>});
-  t.push_back({"presentations:saveSermon", "engine", Locking::held, false, answered<save_sermon>});
-  t.push_back({"presentations:saveAnnouncement", "engine", Locking::held, false, answered<save_announcement>});
-  t.push_back({"presentations:listSermons", "engine", Locking::held, false, answered<list_sermons>});
-  t.push_back({"presentations:searchSermons", "engine", Locking::held, false, answered<search_sermons>});
-  t.push_back({"presentations:listAnnouncements", "engine", Locking::held, false, answered<list_announcements>});
-  t.push_back({"presentations:moveToFolder", "engine", Locking::held, false, answered<move_to_folder>});
-  t.push_back({"sermonFolders:list", "engine", Locking::held, false, answered<list_folders>});
-  t.push_back({"sermonFolders:create", "engine", Locking::held, false, answered<create_folder>});
-  t.push_back({"sermonFolders:rename", "engine", Locking::held, false, answered<rename_folder>});
-  t.push_back({"sermonFolders:delete", "engine", Locking::held, false, answered<delete_folder>});
+  t.push_back({"presentations:get", kEngineState, Locking::held, false, answered<get>});
+  t.push_back({"presentations:delete", kEngineState, Locking::held, false, answered<remove>});
+  t.push_back({"presentations:saveSermon", kEngineState, Locking::held, false, answered<save_sermon>});
+  t.push_back({"presentations:saveAnnouncement", kEngineState, Locking::held, false, answered<save_announcement>});
+  t.push_back({"presentations:listSermons", kEngineState, Locking::held, false, answered<list_sermons>});
+  t.push_back({"presentations:searchSermons", kEngineState, Locking::held, false, answered<search_sermons>});
+  t.push_back({"presentations:listAnnouncements", kEngineState, Locking::held, false, answered<list_announcements>});
+  t.push_back({"presentations:moveToFolder", kEngineState, Locking::held, false, answered<move_to_folder>});
+  t.push_back({"sermonFolders:list", kEngineState, Locking::held, false, answered<list_folders>});
+  t.push_back({"sermonFolders:create", kEngineState, Locking::held, false, answered<create_folder>});
+  t.push_back({"sermonFolders:rename", kEngineState, Locking::held, false, answered<rename_folder>});
+  t.push_back({"sermonFolders:delete", kEngineState, Locking::held, false, answered<delete_folder>});
 }
 
 }  // namespace cr::desktop

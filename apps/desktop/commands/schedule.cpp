@@ -9,6 +9,7 @@
 #include "cr/common/uuid.hpp"
 #include "cr/db/controller/deck.hpp"
 #include "cr/db/controller/engine.hpp"
+#include "dispatch/engine_state.hpp"
 #include "cr/db/controller/live_ops.hpp"
 #include "cr/db/controller/payload_values.hpp"
 #include "cr/db/controller/schedule_ops.hpp"
@@ -290,20 +291,20 @@ CommandOutcome move_item(CommandContext& ctx) {
 }  // namespace
 
 void add_schedule_commands(std::vector<CommandSpec>& t) {
-  t.push_back({"schedule:get", "engine", Locking::held, false, answered<get>});
-  t.push_back({"schedule:list", "engine", Locking::held, false, answered<list>});
-  t.push_back({"schedule:create", "engine", Locking::held, false, answered<create>});
-  t.push_back({"schedule:switch", "engine", Locking::held, false, answered<switch_to>});
-  t.push_back({"schedule:rename", "engine", Locking::held, false, answered<rename>});
-  t.push_back({"schedule:delete", "engine", Locking::held, false, answered<remove>});
-  t.push_back({"schedule:addSong", "engine", Locking::held, false, answered<add_song>});
-  t.push_back({"schedule:setMediaFill", "engine", Locking::held, false, answered<set_media_fill>});
-  t.push_back({"schedule:removeItem", "engine", Locking::held, false, answered<remove_item>});
-  t.push_back({"schedule:moveItem", "engine", Locking::held, false, answered<move_item>});
-  t.push_back({"schedule:addScripture", "engine", Locking::held, false, answered<add_scripture>});
-  t.push_back({"schedule:addPresentation", "engine", Locking::held, false, answered<add_presentation>});
-  t.push_back({"schedule:addMedia", "engine", Locking::held, false, answered<add_media>});
-  t.push_back({"schedule:setMediaMuted", "engine", Locking::held, false, answered<set_media_muted>});
+  t.push_back({"schedule:get", kEngineState, Locking::held, false, answered<get>});
+  t.push_back({"schedule:list", kEngineState, Locking::held, false, answered<list>});
+  t.push_back({"schedule:create", kEngineState, Locking::held, false, answered<create>});
+  t.push_back({"schedule:switch", kEngineState, Locking::held, false, answered<switch_to>});
+  t.push_back({"schedule:rename", kEngineState, Locking::held, false, answered<rename>});
+  t.push_back({"schedule:delete", kEngineState, Locking::held, false, answered<remove>});
+  t.push_back({"schedule:addSong", kEngineState, Locking::held, false, answered<add_song>});
+  t.push_back({"schedule:setMediaFill", kEngineState, Locking::held, false, answered<set_media_fill>});
+  t.push_back({"schedule:removeItem", kEngineState, Locking::held, false, answered<remove_item>});
+  t.push_back({"schedule:moveItem", kEngineState, Locking::held, false, answered<move_item>});
+  t.push_back({"schedule:addScripture", kEngineState, Locking::held, false, answered<add_scripture>});
+  t.push_back({"schedule:addPresentation", kEngineState, Locking::held, false, answered<add_presentation>});
+  t.push_back({"schedule:addMedia", kEngineState, Locking::held, false, answered<add_media>});
+  t.push_back({"schedule:setMediaMuted", kEngineState, Locking::held, false, answered<set_media_muted>});
 }
 
 }  // namespace cr::desktop
