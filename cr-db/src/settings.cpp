@@ -154,6 +154,7 @@ AppSettings get_app_settings(sqlite3* db) {
   s.confirm_before_delete = get_setting_bool(db, "confirmBeforeDelete", true);
   s.default_translation_id = get_setting_opt_string(db, "defaultTranslationId", std::nullopt);
   s.default_lines_per_slide = get_setting_i64(db, "defaultLinesPerSlide", 4);
+  if (s.default_lines_per_slide < 0) s.default_lines_per_slide = 4;
   s.hidden_translation_ids = get_setting_string_list(db, "hiddenTranslationIds", kDefaultHiddenTranslations);
   s.auto_download_updates = get_setting_bool(db, "autoDownloadUpdates", true);
   s.clock_enabled = get_setting_bool(db, "clockEnabled", false);

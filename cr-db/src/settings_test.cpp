@@ -104,6 +104,12 @@ TEST_F(Settings, AppSettingsReadsEachKeyWithItsKind) {
   EXPECT_TRUE(s.stage_enabled);
   store("defaultTranslationId", "7");
   EXPECT_EQ(get_app_settings(db()).default_translation_id, std::nullopt);
+  // A count of lines is never negative.
+  for (const char* lines : {"-2", "0", "12"}) {
+    store("defaultLinesPerSlide", lines);
+    std::int64_t want = std::string(lines) == "-2" ? 4 : std::stoll(lines);
+    EXPECT_EQ(get_app_settings(db()).default_lines_per_slide, want) << lines;
+  }
 }
 
 TEST_F(Settings, StageDisplayRecord) {

@@ -6,19 +6,19 @@
 
 namespace cr::db {
 
-namespace {
-
-// The end time as text; refused when it would fall past the year 9999.
-StoreResult<std::string> countdown_target(std::int64_t duration_seconds, MillisTime now) {
+StoreResult<std::string> countdown_target_at(std::int64_t duration_seconds, MillisTime now) {
   using namespace std::chrono;
-  if (duration_seconds < 0) return wrapped_error("Countdown duration must not be negative");
+  const MillisTime earliest(sys_days(year(1) / January / 1).time_since_epoch());
   const MillisTime latest = MillisTime(sys_days(year(10000) / January / 1).time_since_epoch()) - milliseconds(1);
+  // Both bounds in whole seconds from now: truncation rounds towards now, so
+  // the target stays inside them; no product of the duration is formed first.
   if (duration_seconds > duration_cast<seconds>(latest - now).count())
-    return wrapped_error("Countdown duration is too long");
+    return wrapped_error("Countdown duration is too long: the countdown would end after the year 9999");
+  if (duration_seconds < duration_cast<seconds>(earliest - now).count())
+    return wrapped_error(
+        "Countdown duration is too far below zero: the countdown would have ended before the year 1");
   return format_rfc3339_millis(now + seconds(duration_seconds));
 }
-
-}  // namespace
 
 Json countdown_config_to_json(const CountdownConfig& config) {
   Json j = Json::object();
@@ -36,7 +36,7 @@ Json countdown_config_to_json(const CountdownConfig& config) {
 
 StoreResult<void> start_countdown(Controller& c, CountdownConfig config) {
   CR_ASSIGN(std::string target,
-            countdown_target(config.duration_seconds, std::chrono::floor<std::chrono::milliseconds>(now_utc())));
+            countdown_target_at(config.duration_seconds, std::chrono::floor<std::chrono::milliseconds>(now_utc())));
   CR_TRY(set_setting_json(c.db(), "countdownLastConfig", countdown_config_to_json(config)));
   c.state.countdown = CountdownState{std::move(config), std::move(target)};
   c.state.output_mode = OutputMode::Countdown;

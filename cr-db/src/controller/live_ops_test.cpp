@@ -326,29 +326,58 @@ TEST_F(LiveOpsTest, CountdownStartStopResume) {
   EXPECT_EQ(take_notifications(), 3u);
 }
 
-TEST_F(LiveOpsTest, CountdownThatCannotEndIsRefused) {
+TEST(CountdownTarget, EndTimeWithinTheYearsOneTo9999) {
+  using namespace std::chrono;
+  const MillisTime now(sys_days(year(2026) / March / 1).time_since_epoch() + hours(10) + minutes(15) +
+                       seconds(30) + milliseconds(250));
+  const std::int64_t to_end_of_9999 = duration_cast<seconds>(
+      sys_days(year(10000) / January / 1) - time_point_cast<seconds>(now)).count();
+  const std::int64_t to_year_1 = duration_cast<seconds>(
+      sys_days(year(1) / January / 1) - time_point_cast<seconds>(now)).count();
+  const std::string too_long = "Countdown duration is too long: the countdown would end after the year 9999";
+  const std::string too_far_back =
+      "Countdown duration is too far below zero: the countdown would have ended before the year 1";
   struct Case {
     std::int64_t seconds;
-    const char* message;
+    std::string target_or_error;
+    bool ok;
   };
   const std::vector<Case> cases = {
-      {INT64_MAX, "Countdown duration is too long"},
-      {400000000000, "Countdown duration is too long"},  // past the year 9999
-      {-1, "Countdown duration must not be negative"},
+      {300, "2026-03-01T10:20:30.250Z", true},
+      {0, "2026-03-01T10:15:30.250Z", true},
+      {-300, "2026-03-01T10:10:30.250Z", true},  // already finished
+      {to_end_of_9999 - 1, "9999-12-31T23:59:59.250Z", true},
+      {to_end_of_9999, too_long, false},
+      {INT64_MAX, too_long, false},
+      {to_year_1, "0001-01-01T00:00:00.250Z", true},
+      {to_year_1 - 1, too_far_back, false},
+      {INT64_MIN, too_far_back, false},
   };
-  c.state.output_mode = OutputMode::Slide;
   for (const Case& k : cases) {
+    SCOPED_TRACE(k.seconds);
+    auto r = countdown_target_at(k.seconds, now);
+    ASSERT_EQ(static_cast<bool>(r), k.ok);
+    EXPECT_EQ(k.ok ? *r : r.error().message, k.target_or_error);
+  }
+}
+
+TEST_F(LiveOpsTest, CountdownThatCannotEndIsRefused) {
+  c.state.output_mode = OutputMode::Slide;
+  for (std::int64_t seconds : {INT64_MAX, std::int64_t{400000000000}, INT64_MIN}) {
     LiveState before = c.state;
-    auto r = start_countdown(c, countdown(k.seconds));
-    ASSERT_FALSE(r) << k.seconds;
-    EXPECT_EQ(r.error().message, k.message);
+    auto r = start_countdown(c, countdown(seconds));
+    ASSERT_FALSE(r) << seconds;
+    EXPECT_EQ(r.error().message.rfind("Countdown duration is too", 0), 0u) << r.error().message;
     EXPECT_EQ(c.state, before);
   }
   EXPECT_FALSE(read_setting_json(db(), "countdownLastConfig"));
   // Thousands of years ahead is still a time that can be written.
   ASSERT_TRUE(start_countdown(c, countdown(200000000000)));
   EXPECT_EQ(c.state.countdown->target_at.substr(0, 2), "83");
-  EXPECT_EQ(take_notifications(), 1u);
+  // A negative duration is a countdown that has already finished.
+  ASSERT_TRUE(start_countdown(c, countdown(-60)));
+  EXPECT_LT(c.state.countdown->target_at, now_rfc3339());
+  EXPECT_EQ(take_notifications(), 2u);
 }
 
 TEST_F(LiveOpsTest, CountdownWhoseSettingCannotBeStoredChangesNothing) {

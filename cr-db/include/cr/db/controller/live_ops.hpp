@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "cr/common/json.hpp"
+#include "cr/common/time.hpp"
 #include "cr/db/controller/engine.hpp"
 #include "cr/db/store_error.hpp"
 
@@ -41,7 +42,11 @@ StoreResult<void> set_banner(Controller& c, const std::optional<std::string>& pr
 
 // The JSON object stored as the setting "countdownLastConfig".
 Json countdown_config_to_json(const CountdownConfig& config);
-// Refuses a negative duration and one whose end would fall past the year 9999.
+// The moment a countdown of that many seconds started at `now` reaches zero, as
+// "2026-03-01T10:15:30.250Z"; refused when it falls outside the years 1 to 9999.
+// A negative duration is a countdown that has already finished.
+StoreResult<std::string> countdown_target_at(std::int64_t duration_seconds, MillisTime now);
+// Refuses a duration whose target countdown_target_at refuses; nothing changes then.
 StoreResult<void> start_countdown(Controller& c, CountdownConfig config);
 void stop_countdown(Controller& c);
 void resume_countdown(Controller& c);
