@@ -12,6 +12,9 @@ void add_app_commands(std::vector<CommandSpec>& table);
 void add_schedule_commands(std::vector<CommandSpec>& table);
 void add_bible_commands(std::vector<CommandSpec>& table);
 void add_presentation_commands(std::vector<CommandSpec>& table);
+void add_live_commands(std::vector<CommandSpec>& table);
+void add_countdown_commands(std::vector<CommandSpec>& table);
+void add_settings_commands(std::vector<CommandSpec>& table);
 
 // Every command of the program, in registration order.
 std::vector<CommandSpec> all_commands();

@@ -10,6 +10,9 @@ std::vector<CommandSpec> all_commands() {
   add_schedule_commands(t);
   add_bible_commands(t);
   add_presentation_commands(t);
+  add_live_commands(t);
+  add_countdown_commands(t);
+  add_settings_commands(t);
   return t;
 }
 

@@ -17,6 +17,9 @@ class Host {
   virtual void emit_event(std::string_view name, const Json& payload) = 0;
   // Runs work on the asynchronous runtime, off the main thread.
   virtual void spawn(std::function<void()> task) = 0;
+  // Asks the window with that label to close, as closing it by hand does. A
+  // window that does not exist, or a host without windows, ignores it.
+  virtual void request_window_close(std::string_view /*label*/) {}
 };
 
 }  // namespace cr::desktop

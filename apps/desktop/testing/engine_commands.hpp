@@ -22,7 +22,9 @@ class LogHost : public desktop::Host {
   void append_log_line(std::string_view m) override { log.emplace_back(m); }
   void emit_event(std::string_view, const Json&) override {}
   void spawn(std::function<void()> task) override { task(); }
+  void request_window_close(std::string_view label) override { closed_windows.emplace_back(label); }
   std::vector<std::string> log;
+  std::vector<std::string> closed_windows;
 };
 
 class EngineCommandTest : public ::testing::Test {
