@@ -4,6 +4,7 @@
 #include "commands/commands.hpp"
 #include "commands/live_input.hpp"
 #include "cr/db/controller/engine.hpp"
+#include "dispatch/engine_state.hpp"
 #include "cr/db/controller/live_ops.hpp"
 #include "cr/db/settings.hpp"
 
@@ -90,19 +91,19 @@ CommandOutcome last_countdown_config(CommandContext& ctx) {
 }  // namespace
 
 void add_live_commands(std::vector<CommandSpec>& t) {
-  t.push_back({"controller:selectPreview", "engine", Locking::held, false, answered<select_preview>});
-  t.push_back({"controller:setBanner", "engine", Locking::held, false, answered<set_banner>});
-  t.push_back({"controller:goLive", "engine", Locking::held, false, answered<go_live>});
-  t.push_back({"controller:next", "engine", Locking::held, false, answered<next>});
-  t.push_back({"controller:prev", "engine", Locking::held, false, answered<prev>});
-  t.push_back({"controller:outputMode", "engine", Locking::held, false, answered<output_mode>});
+  t.push_back({"controller:selectPreview", kEngineState, Locking::held, false, answered<select_preview>});
+  t.push_back({"controller:setBanner", kEngineState, Locking::held, false, answered<set_banner>});
+  t.push_back({"controller:goLive", kEngineState, Locking::held, false, answered<go_live>});
+  t.push_back({"controller:next", kEngineState, Locking::held, false, answered<next>});
+  t.push_back({"controller:prev", kEngineState, Locking::held, false, answered<prev>});
+  t.push_back({"controller:outputMode", kEngineState, Locking::held, false, answered<output_mode>});
 }
 
 void add_countdown_commands(std::vector<CommandSpec>& t) {
-  t.push_back({"countdown:start", "engine", Locking::held, false, answered<start_countdown>});
-  t.push_back({"countdown:stop", "engine", Locking::held, false, answered<stop_countdown>});
-  t.push_back({"countdown:resume", "engine", Locking::held, false, answered<resume_countdown>});
-  t.push_back({"countdown:getLastConfig", "engine", Locking::held, false, answered<last_countdown_config>});
+  t.push_back({"countdown:start", kEngineState, Locking::held, false, answered<start_countdown>});
+  t.push_back({"countdown:stop", kEngineState, Locking::held, false, answered<stop_countdown>});
+  t.push_back({"countdown:resume", kEngineState, Locking::held, false, answered<resume_countdown>});
+  t.push_back({"countdown:getLastConfig", kEngineState, Locking::held, false, answered<last_countdown_config>});
 }
 
 }  // namespace cr::desktop

@@ -3,6 +3,7 @@
 #include "commands/answer.hpp"
 #include "commands/commands.hpp"
 #include "cr/db/controller/engine.hpp"
+#include "dispatch/engine_state.hpp"
 #include "cr/db/controller/live_ops.hpp"
 #include "cr/db/settings.hpp"
 
@@ -51,9 +52,9 @@ CommandOutcome set_clock(CommandContext& ctx) {
 }  // namespace
 
 void add_settings_commands(std::vector<CommandSpec>& t) {
-  t.push_back({"settings:getAll", "engine", Locking::held, false, answered<get_all>});
-  t.push_back({"settings:set", "engine", Locking::released_before_window_work, false, answered<set>});
-  t.push_back({"settings:setClock", "engine", Locking::held, false, answered<set_clock>});
+  t.push_back({"settings:getAll", kEngineState, Locking::held, false, answered<get_all>});
+  t.push_back({"settings:set", kEngineState, Locking::released_before_window_work, false, answered<set>});
+  t.push_back({"settings:setClock", kEngineState, Locking::held, false, answered<set_clock>});
 }
 
 }  // namespace cr::desktop

@@ -36,6 +36,13 @@ void PlatformHost::emit_event(std::string_view name, const Json& payload) {
 
 void PlatformHost::spawn(std::function<void()> task) { app_.workers.post(std::move(task)); }
 
+// gtk_window_close goes through delete-event, like the window manager's close.
+void PlatformHost::request_window_close(std::string_view label) {
+  run_on_main([app = &app_, label = std::string(label)] {
+    if (GtkWindow* w = find_window(*app, label)) gtk_window_close(w);
+  });
+}
+
 GtkWindow* find_window(PlatformApp& app, std::string_view label) {
   auto it = app.windows.find(label);
   return it == app.windows.end() ? nullptr : it->second;
