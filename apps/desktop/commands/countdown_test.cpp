@@ -79,7 +79,7 @@ TEST_F(CountdownCommands, ConfigsThatCannotStartChangeNothing) {
   const std::string arg_error = "error: argument `config` of command `countdown:start`: ";
   const Case cases[] = {
       {R"({"config":{"durationSeconds":60,"bgColor":"#000","textColor":"#fff","showProgressRing":false}})",
-       arg_error + "field `bgFill`"},
+       arg_error + "missing field `bgFill`"},
       {config("1.5"), arg_error + "field `durationSeconds`"},
       {config("\"60\""), arg_error + "field `durationSeconds`"},
       {config("9223372036854775808"), arg_error + "field `durationSeconds`"},
