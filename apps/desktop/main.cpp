@@ -1,5 +1,5 @@
 #include "commands/commands.hpp"
-#include "platform/main_window.hpp"
+#include "platform/desktop_boot.hpp"
 
 namespace cr::desktop {
 const PageSet& embedded_pages();
@@ -10,7 +10,6 @@ int main() {
   RunOptions options;
   options.pages = &embedded_pages();
   options.commands = all_commands();
-  // The start-up task: for now it opens the operator window.
-  options.boot = [](PlatformApp& app) { run_on_main([&app] { build_main_window(app); }); };
+  options.boot = boot_desktop;
   run(std::move(options));
 }

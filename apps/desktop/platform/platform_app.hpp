@@ -5,6 +5,8 @@
 #include <webkit2/webkit2.h>
 
 #include <functional>
+#include <future>
+#include <type_traits>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +28,8 @@ struct WindowSpec {
   int height = 600;
   int min_width = 0;
   int min_height = 0;
+  bool visible = true;    // else built hidden, to be placed and then shown
+  bool decorated = true;  // title bar and border
 };
 
 // What a program built on this layer supplies: its commands and its start-up task.
@@ -68,6 +72,24 @@ struct PlatformApp {
 
 // Runs `fn` on the main thread (now, when called there).
 void run_on_main(std::function<void()> fn);
+
+// Runs `fn` on the main thread and waits for it. Never call it while holding
+// the engine lock: the main thread may be waiting for that lock.
+template <class F>
+auto call_on_main(F fn) -> decltype(fn()) {
+  if (g_main_context_is_owner(g_main_context_default())) return fn();
+  std::promise<decltype(fn())> done;
+  auto result = done.get_future();
+  run_on_main([&] {
+    if constexpr (std::is_void_v<decltype(fn())>) {
+      fn();
+      done.set_value();
+    } else {
+      done.set_value(fn());
+    }
+  });
+  return result.get();
+}
 
 // Builds a window with its web view; main thread only. Null when the label is taken.
 GtkWindow* build_window(PlatformApp& app, const WindowSpec& spec);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "platform/platform_app.hpp"
+#include "platform/second_launch.hpp"
 #include "shell/fatal_error.hpp"
 #include "shell/identity.hpp"
 
@@ -34,19 +35,12 @@ AppContext build_context_on_big_stack(const PageSet& pages) {
   return job.result;
 }
 
-void reopen_main_window(PlatformApp& app) {
-  if (GtkWindow* main = find_window(app, "main")) {
-    gtk_window_deiconify(main);
-    gtk_window_present(main);
-  }
-}
-
 // The first activation is the start; later ones come from second launches.
 void on_activate(GApplication*, gpointer data) {
   auto* app = static_cast<PlatformApp*>(data);
   try {
     if (app->booted) {
-      reopen_main_window(*app);
+      on_second_instance(*app);
       return;
     }
     app->booted = true;

@@ -34,6 +34,7 @@ GtkWindow* build_window(PlatformApp& app, const WindowSpec& spec) {
   gtk_window_set_role(window, spec.label.c_str());
   gtk_window_set_title(window, spec.title.c_str());
   gtk_window_set_default_size(window, spec.width, spec.height);
+  if (!spec.decorated) gtk_window_set_decorated(window, FALSE);
   if (spec.min_width > 0 || spec.min_height > 0) {
     GdkGeometry g{};
     g.min_width = spec.min_width;
@@ -57,7 +58,10 @@ GtkWindow* build_window(PlatformApp& app, const WindowSpec& spec) {
 
   std::string uri = std::string(kPageOrigin) + "/" + spec.page;
   webkit_web_view_load_uri(view, uri.c_str());
-  gtk_widget_show_all(GTK_WIDGET(window));
+  if (spec.visible)
+    gtk_widget_show_all(GTK_WIDGET(window));
+  else
+    gtk_widget_show_all(GTK_WIDGET(view));
   return window;
 }
 

@@ -1,0 +1,76 @@
+#include "platform/desktop_boot.hpp"
+
+#include "cr/server/io_runtime.hpp"
+#include "dispatch/engine_state.hpp"
+#include "platform/main_window.hpp"
+#include "platform/monitors.hpp"
+#include "startup/boot.hpp"
+#include "startup/boot_failure.hpp"
+#include "startup/resource_dir.hpp"
+
+namespace cr::desktop {
+namespace {
+
+// Window work is carried out on the main thread; this task waits for it but
+// never while it holds the engine lock.
+class DesktopBootPlatform : public BootPlatform {
+ public:
+  explicit DesktopBootPlatform(PlatformApp& app) : app_(app) {}
+
+  Expected<std::filesystem::path, std::string> data_dir() override { return app_.data_dir; }
+  std::filesystem::path resource_dir() override { return expect_resource_dir(); }
+  boost::asio::io_context& io() override { return runtime().context(); }
+  void register_engine(db::SharedEngine engine) override { cr::desktop::register_engine(app_.states, engine); }
+
+  void keep_display_awake() override {
+    const guint cookie = call_on_main([this] {
+      return gtk_application_inhibit(app_.gtk, nullptr, GTK_APPLICATION_INHIBIT_IDLE, "Presenting");
+    });
+    if (cookie == 0) {
+      app_.host.append_log_line("keep-awake: the desktop refused the idle inhibit; the display may sleep");
+      return;
+    }
+    app_.states.put("keep-awake", std::make_shared<guint>(cookie));
+  }
+
+  BootResult build_main_window() override {
+    return call_on_main([this]() -> BootResult {
+      if (!cr::desktop::build_main_window(app_))
+        return unexpected(std::string("a window labelled \"main\" already exists"));
+      return {};
+    });
+  }
+  BootResult open_output_window(std::optional<std::int64_t> stored) override {
+    return call_on_main([&] { return cr::desktop::open_output_window(app_, stored); });
+  }
+  BootResult open_stage_window(std::optional<std::int64_t> stored,
+                               const std::optional<db::DisplayRecord>& info) override {
+    return call_on_main([&]() -> BootResult {
+      CR_TRY(cr::desktop::open_stage_window(app_, stored, info));
+      return {};
+    });
+  }
+  void start_monitor_watcher(db::SharedEngine engine) override {
+    watch_monitors(app_, runtime().context(), std::move(engine));
+  }
+  void register_server(std::shared_ptr<server::ServerHandle> server) override {
+    app_.states.put("server", std::move(server));
+  }
+
+ private:
+  // The asynchronous runtime lives until the process ends with _exit.
+  static server::IoRuntime& runtime() {
+    static auto* r = new server::IoRuntime(4);
+    return *r;
+  }
+  PlatformApp& app_;
+};
+
+}  // namespace
+
+void boot_desktop(PlatformApp& app) {
+  DesktopBootPlatform platform(app);
+  if (auto r = boot(platform); !r) report_boot_failure(platform, r.error());
+}
+
+}  // namespace cr::desktop

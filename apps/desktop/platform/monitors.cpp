@@ -1,0 +1,118 @@
+#include "platform/monitors.hpp"
+
+#include <limits>
+
+#include "displays/placement.hpp"
+
+namespace cr::desktop {
+namespace {
+
+Monitor to_monitor(GdkMonitor* m) {
+  GdkRectangle g;
+  gdk_monitor_get_geometry(m, &g);
+  const int scale = gdk_monitor_get_scale_factor(m);
+  Monitor out;
+  if (const char* model = gdk_monitor_get_model(m)) out.name = model;
+  out.bounds = {g.x * scale, g.y * scale, static_cast<std::uint32_t>(g.width * scale),
+                static_cast<std::uint32_t>(g.height * scale)};
+  return out;
+}
+
+// GTK takes application pixels: physical ones divided by the window's scale.
+class GtkPlaceable : public PlaceableWindow {
+ public:
+  explicit GtkPlaceable(GtkWindow* w) : window_(w), scale_(gtk_widget_get_scale_factor(GTK_WIDGET(w))) {}
+
+  Result leave_fullscreen() override {
+    gtk_window_unfullscreen(window_);
+    return {};
+  }
+  Result move_to(std::int64_t x, std::int64_t y) override {
+    auto lx = logical(x), ly = logical(y);
+    if (!lx || !ly) return unexpected(std::string("window position out of range"));
+    gtk_window_move(window_, *lx, *ly);
+    return {};
+  }
+  Result resize_to(std::int64_t width, std::int64_t height) override {
+    auto lw = logical(width), lh = logical(height);
+    if (!lw || !lh || *lw <= 0 || *lh <= 0) return unexpected(std::string("window size out of range"));
+    gtk_window_resize(window_, *lw, *lh);
+    return {};
+  }
+  Result enter_fullscreen() override {
+    gtk_window_fullscreen(window_);
+    return {};
+  }
+
+ private:
+  std::optional<int> logical(std::int64_t physical) const {
+    const std::int64_t v = physical / scale_;
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(v);
+  }
+  GtkWindow* window_;
+  std::int64_t scale_;
+};
+
+}  // namespace
+
+Expected<std::vector<Monitor>, std::string> list_monitors() {
+  GdkDisplay* display = gdk_display_get_default();
+  if (!display) return unexpected(std::string("no display"));
+  std::vector<Monitor> out;
+  const int n = gdk_display_get_n_monitors(display);
+  for (int i = 0; i < n; ++i)
+    if (GdkMonitor* m = gdk_display_get_monitor(display, i)) out.push_back(to_monitor(m));
+  return out;
+}
+
+Expected<std::optional<Monitor>, std::string> primary_monitor() {
+  GdkDisplay* display = gdk_display_get_default();
+  if (!display) return unexpected(std::string("no display"));
+  GdkMonitor* m = gdk_display_get_primary_monitor(display);
+  if (!m) return std::optional<Monitor>();
+  return std::optional<Monitor>(to_monitor(m));
+}
+
+Expected<void, std::string> place_window(GtkWindow* window, const Monitor& monitor, bool fullscreen) {
+  GtkPlaceable placeable(window);
+  return fullscreen ? place_fullscreen(placeable, monitor) : place_windowed(placeable, monitor);
+}
+
+Expected<void, std::string> open_output_window(PlatformApp& app, std::optional<std::int64_t> stored_output) {
+  CR_ASSIGN(const auto monitors, list_monitors());
+  if (monitors.empty()) return unexpected(std::string(kNoMonitorsForOutput));
+  CR_ASSIGN(const auto primary, primary_monitor());
+  CR_ASSIGN(const OutputPlacement plan, plan_output_window(monitors, primary, stored_output));
+  WindowSpec spec{"output", "output.html", "Cantoradiant Output"};
+  spec.visible = false;
+  spec.decorated = false;
+  GtkWindow* window = build_window(app, spec);
+  if (!window) return unexpected(std::string("a window labelled \"output\" already exists"));
+  CR_TRY(place_window(window, plan.monitor, plan.fullscreen));
+  gtk_widget_show(GTK_WIDGET(window));
+  return {};
+}
+
+Expected<GtkWindow*, std::string> open_stage_window(PlatformApp& app, std::optional<std::int64_t> stored_stage,
+                                                    const std::optional<db::DisplayRecord>& stored_info) {
+  WindowSpec spec{"stage", "stage.html", "Cantoradiant Stage"};
+  spec.visible = false;
+  GtkWindow* window = build_window(app, spec);
+  if (!window) return unexpected(std::string("a window labelled \"stage\" already exists"));
+  auto chosen = [&]() -> Expected<Monitor, std::string> {
+    CR_ASSIGN(const auto monitors, list_monitors());
+    CR_ASSIGN(const auto primary, primary_monitor());
+    return plan_stage_window(monitors, primary, stored_stage, stored_info);
+  }();
+  if (!chosen) {
+    // The hidden window would otherwise stay behind, unseen.
+    gtk_widget_destroy(GTK_WIDGET(window));
+    return unexpected(std::move(chosen).error());
+  }
+  (void)place_window(window, *chosen, false);
+  gtk_widget_show(GTK_WIDGET(window));
+  return window;
+}
+
+}  // namespace cr::desktop

@@ -1,0 +1,33 @@
+#pragma once
+// The output and stage windows on GDK's monitors, and the monitor watcher.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <boost/asio/io_context.hpp>
+
+#include "cr/common/expected.hpp"
+#include "cr/db/controller/engine.hpp"
+#include "displays/monitor.hpp"
+#include "platform/platform_app.hpp"
+
+namespace cr::desktop {
+
+// The attached monitors in GDK's order, in physical pixels; main thread only.
+Expected<std::vector<Monitor>, std::string> list_monitors();
+// The primary monitor, none when GDK reports none; main thread only.
+Expected<std::optional<Monitor>, std::string> primary_monitor();
+
+// Creates the hidden, undecorated output window, places it and shows it; main thread.
+Expected<void, std::string> open_output_window(PlatformApp& app, std::optional<std::int64_t> stored_output);
+// Creates the stage window, places it as a window and shows it; main thread.
+Expected<GtkWindow*, std::string> open_stage_window(PlatformApp& app, std::optional<std::int64_t> stored_stage,
+                                                    const std::optional<db::DisplayRecord>& stored_info);
+
+// Moves a window; main thread only.
+Expected<void, std::string> place_window(GtkWindow* window, const Monitor& monitor, bool fullscreen);
+
+// A pass every 2 seconds on `io`, for the life of the process.
+void watch_monitors(PlatformApp& app, boost::asio::io_context& io, db::SharedEngine engine);
+
+}  // namespace cr::desktop
