@@ -29,7 +29,7 @@ launch() {  # prints milliseconds from launch to the main window mapped
     sleep 0.01
   done
   echo \$(( (\$(date +%s%N) - start) / 1000000 ))
-  kill \$pid; wait \$pid 2>/dev/null
+  kill \$pid; wait \$pid 2>/dev/null || true
 }
 first=\$(launch) || exit 1
 echo "first start (creates and seeds the database): \$first ms"
@@ -37,4 +37,4 @@ sqlite3 "\$data/cantoradiant.db" "INSERT INTO settings(key, value) VALUES('remot
   ON CONFLICT(key) DO UPDATE SET value = excluded.value"
 for i in \$(seq $runs); do echo "seeded start \$i: \$(launch) ms"; done
 INNER
-dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24" bash "$work/inner.sh"
+dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24" bash ${CR_BENCH_TRACE:+-x} "$work/inner.sh"
