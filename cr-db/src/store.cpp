@@ -8,6 +8,7 @@
 
 #include "cr/common/time.hpp"
 #include "cr/db/statement.hpp"
+#include "cr/db/transaction.hpp"
 
 namespace cr::db {
 namespace fs = std::filesystem;
@@ -85,25 +86,16 @@ std::vector<std::string_view> split_pieces(std::string_view text) {
 }
 
 StoreResult<void> apply_script(sqlite3* db, const std::string& name, std::string_view text) {
-  CR_TRY(execute_batch(db, "BEGIN"));
-  for (std::string_view piece : split_pieces(text)) {
-    piece = trim_ascii_space(piece);
-    if (piece.empty()) continue;
-    if (auto r = execute_batch(db, piece); !r) {
-      (void)execute_batch(db, "ROLLBACK");
-      return r;
+  // The pieces, the record row and the commit stand or fall together.
+  return in_transaction(db, [&]() -> StoreResult<void> {
+    for (std::string_view piece : split_pieces(text)) {
+      piece = trim_ascii_space(piece);
+      if (!piece.empty()) CR_TRY(execute_batch(db, piece));
     }
-  }
-  // The record row and the commit: values are bound, and a failure rolls the
-  // script back so no transaction stays open.
-  auto recorded = execute(db, "INSERT INTO schema_migrations (filename, applied_at) VALUES (?1, ?2)",
-                          {name, format_rfc3339_exact(now_utc())});
-  if (recorded) {
-    if (auto c = execute_batch(db, "COMMIT"); c) return {};
-    else recorded = unexpected(std::move(c).error());
-  }
-  (void)execute_batch(db, "ROLLBACK");
-  return unexpected(std::move(recorded).error());
+    CR_TRY(execute(db, "INSERT INTO schema_migrations (filename, applied_at) VALUES (?1, ?2)",
+                   {name, format_rfc3339_exact(now_utc())}));
+    return {};
+  });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "cr/common/unicode.hpp"
 #include "cr/common/uuid.hpp"
 #include "cr/db/like_pattern.hpp"
+#include "cr/db/transaction.hpp"
 
 namespace cr::db {
 
@@ -112,11 +113,6 @@ StoreResult<void> write_song(sqlite3* db, const std::string& id, const SongSave&
   CR_TRY(execute(db, "DELETE FROM song_arrangements WHERE song_id = ?1", {id}));
   CR_TRY(insert_default_arrangement(db, new_uuid_v4(), id, to_json_string_list(sequence)));
   return {};
-}
-
-// Ends a transaction that is still open; its own failure is not reported.
-void roll_back(sqlite3* db) {
-  if (!sqlite3_get_autocommit(db)) (void)execute_batch(db, "ROLLBACK");
 }
 
 }  // namespace
@@ -293,22 +289,18 @@ StoreResult<void> delete_song(sqlite3* db, std::string_view id) {
   return {};
 }
 
-StoreResult<std::string> save_song(sqlite3* db, const SongSave& in, const std::string& now) {
+StoreResult<std::string> save_song(sqlite3* db, const SongSave& in, const std::string& now,
+                                   const SongSaveStep& before_commit) {
   std::string id = in.id ? *in.id : new_uuid_v4();
   // A failed lookup counts as a new song, as does a missing row.
   auto created = created_at_or(db, id, now);
   std::string created_at = created ? *created : now;
 
-  CR_TRY(execute_batch(db, "BEGIN"));
-  if (auto written = write_song(db, id, in, created_at, now); !written) {
-    roll_back(db);
-    return unexpected(std::move(written).error());
-  }
-  if (auto committed = execute_batch(db, "COMMIT"); !committed) {
-    // No later statement may run inside a transaction left open by a failed commit.
-    roll_back(db);
-    return unexpected(std::move(committed).error());
-  }
+  CR_TRY(in_transaction(db, [&]() -> StoreResult<void> {
+    CR_TRY(write_song(db, id, in, created_at, now));
+    if (before_commit) CR_TRY(before_commit(id));
+    return {};
+  }));
   return id;
 }
 

@@ -183,6 +183,30 @@ TEST_F(Songs, FailedSaveLeavesTheStoreAsItWasAndNoTransactionOpen) {
   EXPECT_EQ(count("SELECT COUNT(*) FROM song_slides"), 3);
 }
 
+TEST_F(Songs, StepBeforeCommitSeesTheSongAndItsFailureRollsEverythingBack) {
+  ASSERT_TRUE(save_song(db(), three_section_song(), kT1));
+  SongSave in = three_section_song();
+  in.title = "Changed";
+  std::string seen;
+  auto r = save_song(db(), in, kT2, [&](const std::string& id) -> StoreResult<void> {
+    seen = text("SELECT title FROM songs WHERE id = '" + id + "'");
+    CR_TRY(execute(db(), "UPDATE songs SET notes = 'by the step' WHERE id = ?1", {id}));
+    return wrapped_error("step failed");
+  });
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message, "step failed");
+  EXPECT_EQ(seen, "Changed");
+  EXPECT_TRUE(sqlite3_get_autocommit(db()));
+  EXPECT_EQ(read("song-1").song.title, "Amazing Grace");
+  EXPECT_EQ(text("SELECT IFNULL(notes, '-') FROM songs"), "-");
+
+  ASSERT_TRUE(save_song(db(), in, kT2, [&](const std::string& id) -> StoreResult<void> {
+    CR_TRY(execute(db(), "UPDATE songs SET notes = 'by the step' WHERE id = ?1", {id}));
+    return {};
+  }));
+  EXPECT_EQ(text("SELECT title || '/' || notes FROM songs"), "Changed/by the step");
+}
+
 TEST_F(Songs, SlideLinesTextReadsAsLines) {
   struct Case {
     std::string stored;

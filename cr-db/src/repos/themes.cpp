@@ -1,6 +1,8 @@
 #include "cr/db/repos/themes.hpp"
 
 #include "cr/common/uuid.hpp"
+#include "cr/db/settings.hpp"
+#include "cr/db/transaction.hpp"
 
 namespace cr::db {
 
@@ -157,6 +159,15 @@ StoreResult<std::string> save_theme(sqlite3* db, const ThemeInput& in, const std
                   t.bg_color, t.bg_media_id, t.bg_media_type, t.bg_fill, t.h_align, t.v_align, t.padding_percent,
                   t.ref_position, t.ref_font_size_percent, t.transition_type, t.transition_ms, t.is_builtin, now}));
   return id;
+}
+
+StoreResult<void> delete_theme(sqlite3* db, std::string_view id) {
+  return in_transaction(db, [&]() -> StoreResult<void> {
+    for (std::string_view key : kDefaultThemeKeys)
+      if (get_setting_opt_string(db, key, std::nullopt) == id) CR_TRY(set_setting_opt_string(db, key, std::nullopt));
+    CR_TRY(execute(db, "DELETE FROM themes WHERE id = ?1", {id}));
+    return {};
+  });
 }
 
 StoreResult<void> install_builtin_themes(sqlite3* db) {

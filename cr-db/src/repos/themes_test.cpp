@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cr/db/settings.hpp"
 #include "testing/store_fixture.hpp"
 
 namespace cr::db {
@@ -86,6 +87,8 @@ TEST_F(Themes, PartialSaveKeepsStoredValues) {
   const std::vector<Case> cases = {
       {"name and size only", [](ThemeInput& in) { in.font_size_percent = 150; },
        [](Theme& t) { t.font_size_percent = 150; }},
+      {"shadow null clears it", [](ThemeInput& in) { in.text_shadow = std::optional<std::string>(); },
+       [](Theme& t) { t.text_shadow.reset(); }},
       {"media id null clears only the id",
        [](ThemeInput& in) { in.bg_media_id = std::optional<std::string>(); },
        [](Theme& t) { t.bg_media_id.reset(); }},
@@ -218,6 +221,39 @@ TEST_F(Themes, StoredValuesOfOtherKindsFailTheRead) {
       EXPECT_EQ(all.error().message, c.error);
     }
   }
+}
+
+TEST_F(Themes, DeleteClearsOnlyItsDefaultsAndAFailedDeleteKeepsThem) {
+  for (const char* id : {"a", "b"}) {
+    ThemeInput in;
+    in.id = id;
+    in.name = id;
+    save(in);
+  }
+  ASSERT_TRUE(set_setting_opt_string(db(), "defaultTheme.song", "a"));
+  ASSERT_TRUE(set_setting_opt_string(db(), "defaultTheme.scripture", "b"));
+  ASSERT_TRUE(set_setting_opt_string(db(), "defaultTheme.sermon", "a"));
+  auto defaults = [&] {
+    std::string out;
+    for (std::string_view key : kDefaultThemeKeys)
+      out += get_setting_opt_string(db(), key, "<unread>").value_or("null") + " ";
+    return out;
+  };
+
+  ASSERT_TRUE(execute(db(), "CREATE TRIGGER keep BEFORE DELETE ON themes BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+  auto r = delete_theme(db(), "a");
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().message, "kept");
+  EXPECT_TRUE(sqlite3_get_autocommit(db()));
+  EXPECT_EQ(defaults(), "a b a ");
+  EXPECT_EQ(stored("a").name, "a");
+
+  ASSERT_TRUE(execute(db(), "DROP TRIGGER keep"));
+  ASSERT_TRUE(delete_theme(db(), "a"));
+  EXPECT_EQ(defaults(), "null b null ");
+  EXPECT_EQ(get_theme(db(), "a").value(), std::nullopt);
+  ASSERT_TRUE(delete_theme(db(), "missing"));
+  EXPECT_EQ(defaults(), "null b null ");
 }
 
 TEST_F(Themes, StoreFailuresAreReturned) {

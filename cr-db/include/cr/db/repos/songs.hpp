@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,7 +86,8 @@ struct SongSectionSave {
   std::vector<std::vector<std::string>> slides;
 };
 
-struct SongSave {
+// A song's own fields as a save gives them.
+struct SongFields {
   std::optional<std::string> id;  // none: a new identifier
   std::string title;
   std::optional<std::string> author;
@@ -98,6 +100,9 @@ struct SongSave {
   std::optional<std::string> default_theme_id;
   std::optional<std::int64_t> lines_per_slide;
   std::optional<std::string> slide_mode;  // none stores "auto"
+};
+
+struct SongSave : SongFields {
   std::vector<SongSectionSave> sections;
   std::optional<std::vector<std::uint64_t>> arrangement;  // none: every section once, in order
 };
@@ -130,9 +135,14 @@ StoreResult<int> insert_default_arrangement(sqlite3* db, std::string_view id, st
                                             std::string_view sequence);
 StoreResult<void> delete_song(sqlite3* db, std::string_view id);
 
+// Work that must commit or roll back with the song, given the song's id.
+using SongSaveStep = std::function<StoreResult<void>(const std::string& song_id)>;
+
 // In one transaction: upserts the song row (keeping its first created_at),
-// replaces its sections, slides and default arrangement. Gives the song's id.
-StoreResult<std::string> save_song(sqlite3* db, const SongSave& input, const std::string& now = now_rfc3339());
+// replaces its sections, slides and default arrangement, then runs
+// `before_commit` when given. Gives the song's id.
+StoreResult<std::string> save_song(sqlite3* db, const SongSave& input, const std::string& now = now_rfc3339(),
+                                   const SongSaveStep& before_commit = {});
 
 // The ids at the given positions, in their order; positions past the end skipped.
 std::vector<std::string> pick_section_ids(const std::vector<std::uint64_t>& positions,

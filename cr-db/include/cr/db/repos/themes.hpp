@@ -2,6 +2,7 @@
 // The themes table: reads, the save with its defaults, and the built-in themes.
 #include <sqlite3.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,8 +42,9 @@ struct Theme {
 // Absent keeps the stored value; a present none clears it; a text sets it.
 using ClearableText = std::optional<std::optional<std::string>>;
 
-// What a save takes. For every optional field but the two background ones,
-// absent means "keep the stored value, else the default".
+// What a save takes. For every plain optional field absent means "keep the
+// stored value, else the default"; the shadow and the two background fields
+// can also be cleared.
 struct ThemeInput {
   std::optional<std::string> id;
   std::string name;
@@ -50,7 +52,7 @@ struct ThemeInput {
   std::optional<std::int64_t> font_size_percent;
   std::optional<std::string> font_weight;
   std::optional<std::string> text_color;
-  std::optional<std::string> text_shadow;
+  ClearableText text_shadow;
   std::optional<std::string> bg_color;
   ClearableText bg_media_id;
   ClearableText bg_media_type;
@@ -68,6 +70,10 @@ inline constexpr std::string_view kThemeBuiltinDefault = "theme_builtin_default"
 inline constexpr std::string_view kThemeBuiltinClassic = "theme_builtin_classic";
 inline constexpr std::string_view kThemeBuiltinWarm = "theme_builtin_warm";
 
+// The settings naming the default theme of songs, scripture and sermons.
+inline constexpr std::array<std::string_view, 3> kDefaultThemeKeys = {"defaultTheme.song", "defaultTheme.scripture",
+                                                                      "defaultTheme.sermon"};
+
 Json theme_to_json(const Theme& t);
 
 // Reads the theme columns by name.
@@ -78,6 +84,9 @@ StoreResult<std::optional<Theme>> get_theme(sqlite3* db, std::string_view id);
 StoreResult<std::vector<Theme>> list_themes(sqlite3* db);
 // Upserts the whole row and gives its identifier; `now` stamps created_at.
 StoreResult<std::string> save_theme(sqlite3* db, const ThemeInput& input, const std::string& now = now_rfc3339());
+// In one transaction: null in every default-theme setting that names the
+// theme, then the row deleted.
+StoreResult<void> delete_theme(sqlite3* db, std::string_view id);
 // Writes each built-in theme that is not stored yet; stored ones stay as they are.
 StoreResult<void> install_builtin_themes(sqlite3* db);
 
