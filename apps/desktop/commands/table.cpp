@@ -13,6 +13,8 @@ std::vector<CommandSpec> all_commands() {
   add_live_commands(t);
   add_countdown_commands(t);
   add_settings_commands(t);
+  add_song_commands(t);
+  add_theme_commands(t);
   return t;
 }
 

@@ -57,6 +57,24 @@ class EngineCommandTest : public ::testing::Test {
     return r ? dump_json(*r) : "error: " + r.error();
   }
 
+  // The text a call answers (an id), or "error: " and the error text.
+  std::string answered_text(std::string name, std::string_view args) {
+    auto r = call(std::move(name), args);
+    if (!r) return "error: " + r.error();
+    return r->is_string() ? r->get<std::string>() : "not a text: " + dump_json(*r);
+  }
+
+  // The call fails with the argument error of `key`, whose reason holds `detail`.
+  void expect_argument_error(std::string_view command, std::string_view args, std::string_view key,
+                             std::string_view detail) {
+    SCOPED_TRACE(std::string(command) + " " + std::string(args));
+    auto r = call(std::string(command), args);
+    ASSERT_FALSE(r);
+    const std::string prefix = "argument `" + std::string(key) + "` of command `" + std::string(command) + "`: ";
+    EXPECT_EQ(r.error().rfind(prefix, 0), 0u) << r.error();
+    EXPECT_NE(r.error().find(detail), std::string::npos) << r.error();
+  }
+
   // The first column of every row, as compact JSON values joined by " | ".
   std::string rows(const std::string& sql, const std::vector<db::SqlValue>& params = {}) {
     auto guard = engine->lock();
