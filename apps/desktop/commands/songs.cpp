@@ -3,6 +3,7 @@
 #include "commands/song_input.hpp"
 #include "cr/db/controller/engine.hpp"
 #include "cr/db/controller/schedule_ops.hpp"
+#include "dispatch/engine_state.hpp"
 #include "cr/db/repos/songs.hpp"
 
 namespace cr::desktop {
@@ -10,7 +11,7 @@ namespace {
 
 CommandResult songs_list(CommandContext& ctx) {
   CR_ASSIGN(std::optional<std::string> q, ctx.args.opt_text("q"));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = find_engine(ctx.states);
   auto songs = [&] {
     auto guard = engine->lock();
     return db::list_songs(guard.controller().db(), q);
@@ -23,7 +24,7 @@ CommandResult songs_list(CommandContext& ctx) {
 
 CommandResult songs_get(CommandContext& ctx) {
   CR_ASSIGN(std::string id, ctx.args.text("id"));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = find_engine(ctx.states);
   auto song = [&] {
     auto guard = engine->lock();
     return db::get_song(guard.controller().db(), id);
@@ -38,7 +39,7 @@ CommandResult songs_get(CommandContext& ctx) {
 CommandResult songs_save(CommandContext& ctx) {
   CR_ASSIGN(SongInput input, ctx.args.record<SongInput>("input", kSongInputFields, read_song_input));
   const db::SongSave save = song_save_from_input(std::move(input));
-  auto guard = ctx.state<db::SharedEngineCell>()->lock();
+  auto guard = find_engine(ctx.states)->lock();
   db::Controller& c = guard.controller();
   // The presentation sync rebuilds the schedule rows from the uncommitted
   // song; a rollback puts the earlier rows back.
@@ -56,7 +57,7 @@ CommandResult songs_save(CommandContext& ctx) {
 
 CommandResult songs_delete(CommandContext& ctx) {
   CR_ASSIGN(std::string id, ctx.args.text("id"));
-  auto guard = ctx.state<db::SharedEngineCell>()->lock();
+  auto guard = find_engine(ctx.states)->lock();
   db::Controller& c = guard.controller();
   if (auto r = db::delete_song(c.db(), id); !r) return unexpected(r.error().message);
   if (auto r = db::open_latest_schedule(c); !r) return unexpected(r.error().message);
@@ -66,10 +67,10 @@ CommandResult songs_delete(CommandContext& ctx) {
 }  // namespace
 
 void add_song_commands(std::vector<CommandSpec>& t) {
-  t.push_back({"songs:list", "engine", Locking::held, false, songs_list});
-  t.push_back({"songs:get", "engine", Locking::held, false, songs_get});
-  t.push_back({"songs:save", "engine", Locking::held, false, songs_save});
-  t.push_back({"songs:delete", "engine", Locking::held, false, songs_delete});
+  t.push_back({"songs:list", kEngineState, Locking::held, false, songs_list});
+  t.push_back({"songs:get", kEngineState, Locking::held, false, songs_get});
+  t.push_back({"songs:save", kEngineState, Locking::held, false, songs_save});
+  t.push_back({"songs:delete", kEngineState, Locking::held, false, songs_delete});
 }
 
 }  // namespace cr::desktop

@@ -4,6 +4,7 @@
 #include "commands/theme_input.hpp"
 #include "cr/db/controller/engine.hpp"
 #include "cr/db/controller/schedule_ops.hpp"
+#include "dispatch/engine_state.hpp"
 #include "cr/db/repos/themes.hpp"
 #include "cr/db/settings.hpp"
 
@@ -13,7 +14,7 @@ namespace {
 constexpr std::string_view kBuiltinRefusal = "Built-in themes cannot be deleted";
 
 CommandResult themes_list(CommandContext& ctx) {
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = find_engine(ctx.states);
   db::StoreResult<std::vector<db::Theme>> themes = [&] {
     auto guard = engine->lock();
     return db::list_themes(guard.controller().db());
@@ -26,7 +27,7 @@ CommandResult themes_list(CommandContext& ctx) {
 
 CommandResult themes_save(CommandContext& ctx) {
   CR_ASSIGN(db::ThemeInput input, ctx.args.record<db::ThemeInput>("theme", kThemeInputFields, read_theme_input));
-  auto guard = ctx.state<db::SharedEngineCell>()->lock();
+  auto guard = find_engine(ctx.states)->lock();
   db::Controller& c = guard.controller();
   auto id = db::save_theme(c.db(), input);
   if (!id) return unexpected(id.error().message);
@@ -36,7 +37,7 @@ CommandResult themes_save(CommandContext& ctx) {
 
 CommandResult themes_delete(CommandContext& ctx) {
   CR_ASSIGN(std::string id, ctx.args.text("id"));
-  auto guard = ctx.state<db::SharedEngineCell>()->lock();
+  auto guard = find_engine(ctx.states)->lock();
   db::Controller& c = guard.controller();
   auto theme = db::get_theme(c.db(), id);
   if (!theme) return unexpected(theme.error().message);
@@ -49,7 +50,7 @@ CommandResult themes_delete(CommandContext& ctx) {
 }
 
 CommandResult themes_defaults(CommandContext& ctx) {
-  auto guard = ctx.state<db::SharedEngineCell>()->lock();
+  auto guard = find_engine(ctx.states)->lock();
   sqlite3* db = guard.controller().db();
   Json out = Json::object();
   for (std::string_view key : db::kDefaultThemeKeys)
@@ -60,7 +61,7 @@ CommandResult themes_defaults(CommandContext& ctx) {
 CommandResult themes_set_default(CommandContext& ctx) {
   CR_ASSIGN(std::string type, ctx.args.text("type"));
   CR_ASSIGN(std::optional<std::string> theme_id, ctx.args.opt_text("themeId"));
-  auto guard = ctx.state<db::SharedEngineCell>()->lock();
+  auto guard = find_engine(ctx.states)->lock();
   db::Controller& c = guard.controller();
   if (auto r = db::set_setting_opt_string(c.db(), "defaultTheme." + type, theme_id); !r)
     return unexpected(r.error().message);
@@ -71,11 +72,11 @@ CommandResult themes_set_default(CommandContext& ctx) {
 }  // namespace
 
 void add_theme_commands(std::vector<CommandSpec>& t) {
-  t.push_back({"themes:list", "engine", Locking::held, false, themes_list});
-  t.push_back({"themes:save", "engine", Locking::held, false, themes_save});
-  t.push_back({"themes:delete", "engine", Locking::held, false, themes_delete});
-  t.push_back({"themes:defaults", "engine", Locking::held, false, themes_defaults});
-  t.push_back({"themes:setDefault", "engine", Locking::held, false, themes_set_default});
+  t.push_back({"themes:list", kEngineState, Locking::held, false, themes_list});
+  t.push_back({"themes:save", kEngineState, Locking::held, false, themes_save});
+  t.push_back({"themes:delete", kEngineState, Locking::held, false, themes_delete});
+  t.push_back({"themes:defaults", kEngineState, Locking::held, false, themes_defaults});
+  t.push_back({"themes:setDefault", kEngineState, Locking::held, false, themes_set_default});
 }
 
 }  // namespace cr::desktop

@@ -12,6 +12,7 @@
 #include "cr/db/repos/themes.hpp"
 #include "cr/db/statement.hpp"
 #include "cr/db/store.hpp"
+#include "dispatch/engine_state.hpp"
 #include "testing/store_fixture.hpp"
 #include "testing/temp_dir.hpp"
 
@@ -36,7 +37,7 @@ class EngineCommandTest : public ::testing::Test {
     db::Controller controller =
         db::new_controller(std::move(c).value(), [this](const db::LiveState& s) { notified_revs.push_back(s.rev); });
     engine = db::make_shared_engine(db::Engine{std::move(controller), dir / "media"});
-    states.put<db::SharedEngineCell>("engine", engine);
+    desktop::register_engine(states, engine);
   }
 
   // The answer of one call; `args` is the arguments' JSON text.
