@@ -17,6 +17,7 @@ void add_countdown_commands(std::vector<CommandSpec>& table);
 void add_settings_commands(std::vector<CommandSpec>& table);
 void add_song_commands(std::vector<CommandSpec>& table);
 void add_theme_commands(std::vector<CommandSpec>& table);
+void add_display_commands(std::vector<CommandSpec>& table);
 
 // Every command of the program, in registration order.
 std::vector<CommandSpec> all_commands();

@@ -9,6 +9,7 @@ std::vector<CommandSpec> all_commands() {
   add_app_commands(t);
   add_schedule_commands(t);
   add_bible_commands(t);
+  add_display_commands(t);
   add_presentation_commands(t);
   add_live_commands(t);
   add_countdown_commands(t);

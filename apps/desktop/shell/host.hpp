@@ -8,6 +8,8 @@
 
 namespace cr::desktop {
 
+class WindowSystem;
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -20,6 +22,8 @@ class Host {
   // Asks the window with that label to close, as closing it by hand does. A
   // window that does not exist, or a host without windows, ignores it.
   virtual void request_window_close(std::string_view /*label*/) {}
+  // The monitors and windows; null for a host without windows.
+  virtual WindowSystem* window_system() { return nullptr; }
 };
 
 }  // namespace cr::desktop
