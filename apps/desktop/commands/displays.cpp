@@ -89,15 +89,26 @@ StageChoice read_stage_display_choice(db::SharedEngineCell& engine) {
   return {db::get_setting_opt_i64(db, kStageKey), db::get_stage_display_record(db, std::nullopt)};
 }
 
+struct Screens {
+  std::vector<Monitor> monitors;
+  std::optional<Monitor> primary;
+};
+
+// The second listing, made after the lock is released.
+Expected<Screens, std::string> read_screens(WindowSystem& ws) {
+  CR_ASSIGN(std::vector<ListedMonitor> listed, ws.list_monitors());
+  CR_ASSIGN(std::optional<Monitor> primary, ws.primary_monitor());
+  return Screens{plain_monitors(listed), std::move(primary)};
+}
+
 CommandResult set_display(CommandContext& ctx) {
   CR_ASSIGN(std::optional<std::int64_t> id, ctx.args.opt_integer("displayId"));
   CR_TRY(store_display_choice(ctx, id, kMainKey, kMainInfoKey));
   WindowSystem* ws = ctx.host.window_system();
   std::unique_ptr<PlaceableWindow> output = ws ? ws->find_window("output") : nullptr;
   if (!output) return Json(nullptr);
-  CR_ASSIGN(std::vector<ListedMonitor> listed, ws->list_monitors());
-  CR_ASSIGN(std::optional<Monitor> primary, ws->primary_monitor());
-  CR_ASSIGN(OutputPlacement plan, plan_output_window(plain_monitors(listed), primary, id));
+  CR_ASSIGN(Screens screens, read_screens(*ws));
+  CR_ASSIGN(OutputPlacement plan, plan_output_window(screens.monitors, screens.primary, id));
   CR_TRY(plan.fullscreen ? place_fullscreen(*output, plan.monitor) : place_windowed(*output, plan.monitor));
   return Json(nullptr);
 }
@@ -109,9 +120,8 @@ CommandResult set_stage_display(CommandContext& ctx) {
   std::unique_ptr<PlaceableWindow> stage = ws ? ws->find_window("stage") : nullptr;
   if (!stage) return Json(nullptr);
   const StageChoice choice = read_stage_display_choice(*ctx.state<db::SharedEngineCell>());
-  CR_ASSIGN(std::vector<ListedMonitor> listed, ws->list_monitors());
-  CR_ASSIGN(std::optional<Monitor> primary, ws->primary_monitor());
-  CR_ASSIGN(Monitor chosen, plan_stage_window(plain_monitors(listed), primary, choice.id, choice.record));
+  CR_ASSIGN(Screens screens, read_screens(*ws));
+  CR_ASSIGN(Monitor chosen, plan_stage_window(screens.monitors, screens.primary, choice.id, choice.record));
   CR_TRY(place_windowed(*stage, chosen));
   return Json(nullptr);
 }
