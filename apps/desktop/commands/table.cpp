@@ -6,6 +6,7 @@ std::vector<CommandSpec> all_commands() {
   std::vector<CommandSpec> t;
   add_debug_commands(t);
   add_window_commands(t);
+  add_media_commands(t);
   add_app_commands(t);
   add_schedule_commands(t);
   add_bible_commands(t);
@@ -16,6 +17,8 @@ std::vector<CommandSpec> all_commands() {
   add_settings_commands(t);
   add_song_commands(t);
   add_theme_commands(t);
+  add_remote_commands(t);
+  add_lyrics_commands(t);
   return t;
 }
 

@@ -21,9 +21,12 @@
 #include <vector>
 
 #include "commands/commands.hpp"
+#include "cr/db/controller/engine.hpp"
 #include "cr/db/store.hpp"
+#include "cr/server/server.hpp"
 #include "dispatch/dispatcher.hpp"
 #include "dispatch/engine_state.hpp"
+#include "remote/local_addresses.hpp"
 #include "shell/app_log.hpp"
 #include "shell/fatal_error.hpp"
 
@@ -72,7 +75,14 @@ std::filesystem::path resources_dir() {
 
 class HarnessHost : public Host {
  public:
-  explicit HarnessHost(std::filesystem::path data_dir) : data_dir_(std::move(data_dir)) {}
+  HarnessHost(std::filesystem::path data_dir, std::vector<std::string> picked)
+      : data_dir_(std::move(data_dir)), picked_(std::move(picked)) {}
+
+  // The --pick list; an empty list stands for a cancelled dialog.
+  PickedFiles pick_media_files() override {
+    if (picked_.empty()) return std::optional<std::vector<std::filesystem::path>>();
+    return std::optional(std::vector<std::filesystem::path>(picked_.begin(), picked_.end()));
+  }
 
   void append_log_line(std::string_view message) override { append_app_log(data_dir_, message); }
 
@@ -116,6 +126,7 @@ class HarnessHost : public Host {
 
  private:
   std::filesystem::path data_dir_;
+  std::vector<std::string> picked_;
   std::mutex out_mu_;
   std::mutex tasks_mu_;
   std::condition_variable tasks_done_;
@@ -131,11 +142,16 @@ int run_harness(const Options& options) {
     return 1;
   }
 
-  HarnessHost host(options.data_dir);
+  HarnessHost host(options.data_dir, options.picked);
   SharedStates states;
   db::Engine engine{db::new_controller(std::move(store).value(), [](const db::LiveState&) {}),
                     options.data_dir / "media"};
   register_engine(states, std::make_shared<db::SharedEngineCell>(std::move(engine)));
+  // No server runs here; the handle gives "remote:info" the port and this machine's addresses.
+  auto server = std::make_shared<server::ServerHandle>();
+  server->port = options.port == 0 ? 4319 : options.port;
+  server->addresses = phone_addresses(read_interface_addresses());
+  states.put("server", server);
   CommandTable table(all_commands());
   Dispatcher dispatcher{table, host, states};
 

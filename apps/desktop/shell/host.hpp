@@ -1,9 +1,14 @@
 #pragma once
 // What the commands need of the program around them. The desktop program
 // implements it over GTK; the test harness over plain threads and fakes.
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "cr/common/expected.hpp"
 #include "cr/common/json.hpp"
 
 namespace cr::desktop {
@@ -24,6 +29,13 @@ class Host {
   virtual void request_window_close(std::string_view /*label*/) {}
   // The monitors and windows; null for a host without windows.
   virtual WindowSystem* window_system() { return nullptr; }
+
+  // The media import's open-file dialog: several files, the media filters.
+  // Called from a task, never on the main thread; waits until the dialog
+  // closes. The picked local files in order, none when cancelled; an error
+  // when no dialog can be shown.
+  using PickedFiles = Expected<std::optional<std::vector<std::filesystem::path>>, std::string>;
+  virtual PickedFiles pick_media_files() { return unexpected(std::string("No file dialog is available")); }
 };
 
 }  // namespace cr::desktop

@@ -24,8 +24,11 @@ class LogHost : public desktop::Host {
   void emit_event(std::string_view, const Json&) override {}
   void spawn(std::function<void()> task) override { task(); }
   void request_window_close(std::string_view label) override { closed_windows.emplace_back(label); }
+  PickedFiles pick_media_files() override { return picked; }
   std::vector<std::string> log;
   std::vector<std::string> closed_windows;
+  // What the file dialog gives; cancelled when unset.
+  PickedFiles picked = std::optional<std::vector<std::filesystem::path>>();
 };
 
 class EngineCommandTest : public ::testing::Test {

@@ -1,0 +1,121 @@
+// "media:setLogo" and "media:reportVideoMetadata": the two media commands that
+// change what the live pages show.
+#include <fstream>
+#include <system_error>
+
+#include "commands/answer.hpp"
+#include "commands/media_commands.hpp"
+#include "commands/media_paths.hpp"
+#include "cr/common/base64.hpp"
+#include "cr/db/controller/live_ops.hpp"
+#include "cr/db/controller/schedule_ops.hpp"
+#include "cr/db/repos/media.hpp"
+#include "cr/db/settings.hpp"
+#include "cr/db/statement.hpp"
+
+namespace cr::desktop {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kLogoOrigin = "http://127.0.0.1:4319";
+constexpr std::string_view kPngDataUrlPrefix = "data:image/png;base64,";
+
+CommandOutcome set_logo(CommandContext& ctx) {
+  CR_ASSIGN(std::optional<std::string> id, ctx.args.opt_text("id"));
+  auto guard = ctx.state<db::SharedEngineCell>()->lock();
+  CR_TRY(db::set_setting_opt_string(guard.controller().db(), "logoMediaId", id));
+  std::optional<std::string> url;
+  if (id) url = std::string(kLogoOrigin) + "/media/" + *id;
+  db::set_logo_url(guard.controller(), std::move(url));
+  return Json(nullptr);
+}
+
+struct VideoMetadataInput {
+  std::string id;
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+  double duration_s = 0;
+  std::string thumbnail_png_data_url;
+};
+
+constexpr std::string_view kVideoMetadataFields[] = {"id", "width", "height", "durationS", "thumbnailPngDataUrl"};
+
+// A required number: present and not null.
+ArgResult<double> number(const Json* v) {
+  if (!v) return unexpected(std::string("the required key is missing"));
+  CR_ASSIGN(std::optional<double> n, kinds::opt_number(v));
+  if (!n) return unexpected("expected a number, found " + describe_json(*v));
+  return *n;
+}
+
+ArgResult<VideoMetadataInput> read_video_metadata(const Json& obj) {
+  Fields f(obj);
+  VideoMetadataInput in;
+  CR_ASSIGN(in.id, f.read("id", kinds::text));
+  CR_ASSIGN(in.width, f.read("width", kinds::integer));
+  CR_ASSIGN(in.height, f.read("height", kinds::integer));
+  CR_ASSIGN(in.duration_s, f.read("durationS", number));
+  CR_ASSIGN(in.thumbnail_png_data_url, f.read("thumbnailPngDataUrl", kinds::text));
+  return in;
+}
+
+// Writes through a temporary file in the same folder, renamed over the old one.
+Expected<void, std::string> write_file_replacing(const fs::path& file, const std::string& bytes) {
+  const fs::path part = fs::path(file) += ".part";
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+      std::error_code ec;
+      fs::remove(part, ec);
+      return unexpected("Could not write " + file.string());
+    }
+  }
+  std::error_code ec;
+  fs::rename(part, file, ec);
+  if (ec) {
+    fs::remove(part, ec);
+    return unexpected(ec.message());
+  }
+  return {};
+}
+
+CommandOutcome report_video_metadata(CommandContext& ctx) {
+  CR_ASSIGN(VideoMetadataInput in, ctx.args.record<VideoMetadataInput>("input", kVideoMetadataFields,
+                                                                        read_video_metadata));
+  // Only a stored video gets a thumbnail, and only under its own name.
+  if (!is_safe_file_id(in.id)) return unexpected(CommandError("Not a video of the media library"));
+  auto guard = ctx.state<db::SharedEngineCell>()->lock();
+  sqlite3* db = guard.controller().db();
+  CR_ASSIGN(std::optional<db::MediaAsset> asset, db::get_media_asset(db, in.id));
+  if (!asset || asset->media_type != "video") return unexpected(CommandError("Not a video of the media library"));
+
+  CR_TRY(db::execute(db,
+                     "UPDATE media_assets\n"
+                     "SET width = ?1, height = ?2, duration_s = ?3, thumbnail_path = ?4\n"
+                     "WHERE id = ?5",
+                     {in.width, in.height, in.duration_s, in.id + ".png", in.id}));
+
+  std::string_view base64 = in.thumbnail_png_data_url;
+  if (base64.starts_with(kPngDataUrlPrefix)) base64.remove_prefix(kPngDataUrlPrefix.size());
+  CR_ASSIGN(std::string png, decode_base64(base64));
+
+  const fs::path thumbnail = thumbnail_file(guard->media_folder, in.id);
+  std::error_code ec;
+  fs::create_directories(thumbnail.parent_path(), ec);
+  if (ec) return unexpected(CommandError(ec.message()));
+  CR_TRY(write_file_replacing(thumbnail, png));
+  CR_TRY(db::rebuild_decks_and_notify(guard.controller()));
+  return Json(nullptr);
+}
+
+}  // namespace
+
+CommandResult media_set_logo(CommandContext& ctx) { return to_command_result(set_logo(ctx)); }
+CommandResult media_report_video_metadata(CommandContext& ctx) {
+  return to_command_result(report_video_metadata(ctx));
+}
+
+}  // namespace cr::desktop
