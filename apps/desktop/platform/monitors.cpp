@@ -7,15 +7,25 @@
 namespace cr::desktop {
 namespace {
 
+// GDK gives application pixels; the scale factor turns them into physical ones.
+db::Bounds physical_bounds(const GdkRectangle& g, int scale) {
+  return {g.x * scale, g.y * scale, static_cast<std::uint32_t>(g.width * scale),
+          static_cast<std::uint32_t>(g.height * scale)};
+}
+
 Monitor to_monitor(GdkMonitor* m) {
   GdkRectangle g;
   gdk_monitor_get_geometry(m, &g);
-  const int scale = gdk_monitor_get_scale_factor(m);
   Monitor out;
   if (const char* model = gdk_monitor_get_model(m)) out.name = model;
-  out.bounds = {g.x * scale, g.y * scale, static_cast<std::uint32_t>(g.width * scale),
-                static_cast<std::uint32_t>(g.height * scale)};
+  out.bounds = physical_bounds(g, gdk_monitor_get_scale_factor(m));
   return out;
+}
+
+ListedMonitor to_listed(GdkMonitor* m) {
+  GdkRectangle work;
+  gdk_monitor_get_workarea(m, &work);
+  return {to_monitor(m), physical_bounds(work, gdk_monitor_get_scale_factor(m))};
 }
 
 // GTK takes application pixels: physical ones divided by the window's scale.
@@ -54,16 +64,57 @@ class GtkPlaceable : public PlaceableWindow {
   std::int64_t scale_;
 };
 
+// Each operation runs on the main thread on the window that has the label then.
+class LabelledPlaceable : public PlaceableWindow {
+ public:
+  LabelledPlaceable(PlatformApp& app, std::string label) : app_(app), label_(std::move(label)) {}
+
+  Result leave_fullscreen() override {
+    return on_window([](PlaceableWindow& w) { return w.leave_fullscreen(); });
+  }
+  Result move_to(std::int64_t x, std::int64_t y) override {
+    return on_window([=](PlaceableWindow& w) { return w.move_to(x, y); });
+  }
+  Result resize_to(std::int64_t width, std::int64_t height) override {
+    return on_window([=](PlaceableWindow& w) { return w.resize_to(width, height); });
+  }
+  Result enter_fullscreen() override {
+    return on_window([](PlaceableWindow& w) { return w.enter_fullscreen(); });
+  }
+
+ private:
+  template <class F>
+  Result on_window(F op) {
+    return call_on_main([&]() -> Result {
+      GtkWindow* window = find_window(app_, label_);
+      if (!window) return unexpected("the " + label_ + " window has closed");
+      GtkPlaceable placeable(window);
+      return op(placeable);
+    });
+  }
+  PlatformApp& app_;
+  std::string label_;
+};
+
 }  // namespace
 
-Expected<std::vector<Monitor>, std::string> list_monitors() {
+std::unique_ptr<PlaceableWindow> placeable_by_label(PlatformApp& app, std::string label) {
+  return std::make_unique<LabelledPlaceable>(app, std::move(label));
+}
+
+Expected<std::vector<ListedMonitor>, std::string> list_monitors_with_work_areas() {
   GdkDisplay* display = gdk_display_get_default();
   if (!display) return unexpected(std::string("no display"));
-  std::vector<Monitor> out;
+  std::vector<ListedMonitor> out;
   const int n = gdk_display_get_n_monitors(display);
   for (int i = 0; i < n; ++i)
-    if (GdkMonitor* m = gdk_display_get_monitor(display, i)) out.push_back(to_monitor(m));
+    if (GdkMonitor* m = gdk_display_get_monitor(display, i)) out.push_back(to_listed(m));
   return out;
+}
+
+Expected<std::vector<Monitor>, std::string> list_monitors() {
+  CR_ASSIGN(const auto listed, list_monitors_with_work_areas());
+  return plain_monitors(listed);
 }
 
 Expected<std::optional<Monitor>, std::string> primary_monitor() {

@@ -1,5 +1,7 @@
 #include "platform/platform_app.hpp"
 
+#include "platform/monitors.hpp"
+
 #include "shell/app_log.hpp"
 #include "shell/fatal_error.hpp"
 
@@ -21,7 +23,10 @@ void free_posted(gpointer data) { delete static_cast<std::function<void()>*>(dat
 }  // namespace
 
 PlatformApp::PlatformApp(RunOptions opts, AppContext ctx)
-    : options(std::move(opts)), context(std::move(ctx)), table(options.commands) {}
+    : options(std::move(opts)),
+      context(std::move(ctx)),
+      table(options.commands),
+      window_system(make_window_system(*this)) {}
 
 void run_on_main(std::function<void()> fn) {
   g_main_context_invoke_full(nullptr, G_PRIORITY_DEFAULT, run_posted, new std::function<void()>(std::move(fn)),
@@ -42,6 +47,8 @@ void PlatformHost::request_window_close(std::string_view label) {
     if (GtkWindow* w = find_window(*app, label)) gtk_window_close(w);
   });
 }
+
+WindowSystem* PlatformHost::window_system() { return app_.window_system.get(); }
 
 GtkWindow* find_window(PlatformApp& app, std::string_view label) {
   auto it = app.windows.find(label);

@@ -14,6 +14,7 @@
 
 #include "config/app_context.hpp"
 #include "dispatch/dispatcher.hpp"
+#include "displays/window_system.hpp"
 #include "platform/worker_pool.hpp"
 
 namespace cr::desktop {
@@ -47,6 +48,8 @@ class PlatformHost : public Host {
   void emit_event(std::string_view name, const Json& payload) override;
   void spawn(std::function<void()> task) override;
   void request_window_close(std::string_view label) override;
+  WindowSystem* window_system() override;
+  PickedFiles pick_media_files() override;
 
  private:
   PlatformApp& app_;
@@ -67,6 +70,7 @@ struct PlatformApp {
   CommandTable table;
   Dispatcher dispatcher{table, host, states};
   WorkerPool workers{4};
+  std::unique_ptr<WindowSystem> window_system;
   bool booted = false;
 };
 

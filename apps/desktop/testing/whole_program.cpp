@@ -28,6 +28,15 @@ CommandResult emit(CommandContext& ctx) {
   return Json(nullptr);
 }
 
+// The media import's file dialog alone: the picked paths, null when cancelled.
+CommandResult pick(CommandContext& ctx) {
+  CR_ASSIGN(auto picked, ctx.host.pick_media_files());
+  if (!picked) return Json(nullptr);
+  Json out = Json::array();
+  for (const auto& p : *picked) out.push_back(p.string());
+  return out;
+}
+
 CommandResult panic(CommandContext&) { fatal_error("forced broken invariant"); }
 
 }  // namespace
@@ -41,6 +50,7 @@ int main() {
   options.commands.push_back({"test:echo", {}, Locking::none, false, echo});
   options.commands.push_back({"test:report", {}, Locking::none, false, report});
   options.commands.push_back({"test:emit", {}, Locking::none, false, emit});
+  options.commands.push_back({"test:pickMedia", {}, Locking::none, true, pick});
   options.commands.push_back({"test:panic", {}, Locking::none, false, panic});
   const char* page = std::getenv("CR_TEST_PAGE");
   std::string start_page = page ? page : "index.html";

@@ -14,8 +14,17 @@ wait_for_line() {  # wait_for_line <file> <line> <pid>; the test's time limit bo
   done
 }
 
+x11_window="$(dirname "$0")/startup/x11_window.py"
 "$program" >"$work/first.out" 2>"$work/first.err" &
 first=$!
+# The media import's file dialog opens without blocking the pages; closing it cancels.
+wait_for_line "$work/first.out" picking "$first"
+until dialog=$("$x11_window" find GtkFileChooserDialog "Import media"); do
+  kill -0 "$first" 2>/dev/null || break
+  sleep 0.2
+done
+check "file dialog titled Import media" test -n "$dialog"
+[[ -n "$dialog" ]] && "$x11_window" close "$dialog"
 wait_for_line "$work/first.out" done "$first"
 cat "$work/first.err" >&2
 cat "$work/first.out"
@@ -23,6 +32,9 @@ check "app:info through the bridge" grep -qxF 'info {"ok":true,"value":{"platfor
 check "unknown command refused" grep -qxF 'unknown {"ok":false,"error":"command `songs:lst` not found"}' "$work/first.out"
 check "integer beyond 2^53 survives" grep -qxF 'big {"ok":true,"value":-9007199254740993}' "$work/first.out"
 check "argument error" grep -qF 'bad {"ok":false,"error":"argument `message` of command `debug:log`' "$work/first.out"
+check "monitor listed with geometry and work area" grep -qE '^displays \{"ok":true,"value":\[\{"id":-?[0-9]+,"label":"screen","bounds":\{"x":0,"y":0,"width":1280,"height":800\},"isPrimary":true,"workArea":\{"x":0,"y":0,"width":1280,"height":800\}\}\]\}$' "$work/first.out"
+check "commands answer while the dialog is open" grep -qxF 'echo while picking {"ok":true,"value":1}' "$work/first.out"
+check "closed dialog answers a cancel" grep -qxF 'picked {"ok":true,"value":null}' "$work/first.out"
 check "inline script refused by the policy" grep -qxF 'inline false' "$work/first.out"
 check "page event reaches the page" grep -qxF 'event stage:layout {"on":true}' "$work/first.out"
 

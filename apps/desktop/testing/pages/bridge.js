@@ -12,6 +12,11 @@ window.__crDispatchEvent = (name, payload) => {
     await report("unknown " + (await call(JSON.stringify({ cmd: "songs:lst", args: {} }))));
     await report("big " + (await call('{"cmd":"test:echo","args":{"v":-9007199254740993}}')));
     await report("bad " + (await call('{"cmd":"debug:log","args":{"message":5}}')));
+    await report("displays " + (await call(JSON.stringify({ cmd: "displays:list" }))));
+    const picking = call(JSON.stringify({ cmd: "test:pickMedia" }));
+    await report("picking");
+    await report("echo while picking " + (await call('{"cmd":"test:echo","args":{"v":1}}')));
+    await report("picked " + (await picking));
     const inline = document.createElement("script");
     inline.textContent = "window.inlineRan = true";
     document.head.appendChild(inline);

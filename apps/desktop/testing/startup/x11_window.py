@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Finds the program's windows by role and asks one to close, over Xlib (ctypes).
 
-  x11_window.py find ROLE      prints the window id of the toplevel with that role
+  x11_window.py find ROLE [TITLE]
+                               prints the window id of the toplevel with that role whose
+                               title starts with TITLE (default "Cantoradiant")
   x11_window.py close ID       sends WM_DELETE_WINDOW, as a window manager's close button does
 """
 import ctypes
@@ -29,11 +31,11 @@ class XEvent(ctypes.Union):
     _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
 
 
-def find(role):
+def find(role, title="Cantoradiant"):
     tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
     for line in tree.splitlines():
         parts = line.split()
-        if not parts or not parts[0].startswith("0x") or '"Cantoradiant' not in line:
+        if not parts or not parts[0].startswith("0x") or ('"' + title) not in line:
             continue
         prop = subprocess.run(["xprop", "-id", parts[0], "WM_WINDOW_ROLE"], capture_output=True, text=True).stdout
         if prop.strip().endswith('= "%s"' % role):
@@ -59,7 +61,7 @@ def close(window):
 
 if __name__ == "__main__":
     if sys.argv[1] == "find":
-        found = find(sys.argv[2])
+        found = find(*sys.argv[2:4])
         if found:
             print(found)
         sys.exit(0 if found else 1)
