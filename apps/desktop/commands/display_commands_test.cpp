@@ -28,8 +28,8 @@ struct FakeWindowState {
   bool fullscreen = false;
 };
 
-// Monitors, windows by label and page events; every window operation and event
-// first checks that the engine lock is free.
+// Monitors, windows by label and page events; every window-system call and
+// event first checks that the engine lock is free.
 class FakeHost : public Host, public WindowSystem {
  public:
   void append_log_line(std::string_view) override {}
@@ -46,10 +46,14 @@ class FakeHost : public Host, public WindowSystem {
   WindowSystem* window_system() override { return has_windows ? this : nullptr; }
 
   Expected<std::vector<ListedMonitor>, std::string> list_monitors() override {
+    check_unlocked();
     if (list_error) return unexpected(*list_error);
     return monitors;
   }
-  Expected<std::optional<Monitor>, std::string> primary_monitor() override { return primary; }
+  Expected<std::optional<Monitor>, std::string> primary_monitor() override {
+    check_unlocked();
+    return primary;
+  }
   std::unique_ptr<PlaceableWindow> find_window(std::string_view label) override {
     check_unlocked();
     auto it = windows.find(std::string(label));

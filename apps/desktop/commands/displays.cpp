@@ -58,21 +58,26 @@ CommandResult get_stage_display(CommandContext& ctx) { return get_display_settin
 
 // Stores the chosen identifier and, when a listed monitor has it, that
 // monitor's record; a record of an earlier choice stays otherwise.
+// The monitors are listed before the lock is taken: window-system calls may
+// wait for the main thread.
 Expected<void, std::string> store_display_choice(CommandContext& ctx, std::optional<std::int64_t> id,
                                                  std::string_view key, std::string_view info_key) {
+  std::optional<db::DisplayRecord> record;
+  if (WindowSystem* ws = ctx.host.window_system(); id && ws) {
+    if (auto listed = ws->list_monitors()) {
+      for (const auto& m : *listed) {
+        if (monitor_id(m.monitor) != *id) continue;
+        record = db::DisplayRecord{m.monitor.name.value_or(""), m.monitor.bounds};
+        break;
+      }
+    }
+  }
   auto guard = ctx.state<db::SharedEngineCell>()->lock();
   sqlite3* db = guard.controller().db();
   if (auto r = db::set_display_setting(db, key, id); !r) return unexpected(command_error_text(r.error()));
-  WindowSystem* ws = ctx.host.window_system();
-  if (!id || !ws) return {};
-  auto listed = ws->list_monitors();
-  if (!listed) return {};
-  for (const auto& m : *listed) {
-    if (monitor_id(m.monitor) != *id) continue;
-    db::DisplayRecord record{m.monitor.name.value_or(""), m.monitor.bounds};
-    if (auto r = db::set_display_record_setting(db, info_key, record); !r)
+  if (record) {
+    if (auto r = db::set_display_record_setting(db, info_key, *record); !r)
       return unexpected(command_error_text(r.error()));
-    break;
   }
   return {};
 }
