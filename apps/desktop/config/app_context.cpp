@@ -20,7 +20,7 @@ std::string policy(std::span<const std::string_view> script_hashes) {
 AppContext build_app_context(const PageSet& pages) {
   return AppContext{kProductName, kAppIdentifier, kVersion,       kPackageName,
                     kDescription, policy({}),     policy(pages.script_hashes), kWindowLabels,
-                    pages};
+                    kWindowIconRgba, pages};
 }
 
 }  // namespace cr::desktop

@@ -1,11 +1,12 @@
 #pragma once
 // The program's built-in configuration: identity, the pages' content-security
-// policy, the windows and the embedded page set. Fixed when the program is built.
+// policy, the windows, their icon and the embedded page set. Fixed when the program is built.
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "config/page_set.hpp"
+#include "config/window_icon.hpp"
 
 namespace cr::desktop {
 
@@ -20,6 +21,8 @@ struct AppContext {
   // The policy sent with an HTML page: the script hashes added to script-src.
   std::string html_csp;
   std::span<const std::string_view> window_labels;
+  // Every window's icon, kWindowIconSize pixels square, straight RGBA.
+  std::span<const std::uint8_t> window_icon;
   PageSet pages;
 };
 

@@ -58,5 +58,18 @@ TEST(AppContextTest, PolicyNamesTheLocalServerOurOriginAndTheScriptHashes) {
   EXPECT_EQ(ctx.window_labels[2], "stage");
 }
 
+// A picture with a transparent margin and opaque art, not an empty or solid square.
+TEST(AppContextTest, WindowIconIsASquareWithTransparentCornersAndOpaqueArt) {
+  AppContext ctx = build_app_context(PageSet{});
+  ASSERT_EQ(ctx.window_icon.size(), std::size_t{32 * 32 * 4});
+  auto alpha = [&](int x, int y) { return ctx.window_icon[(static_cast<std::size_t>(y) * 32 + x) * 4 + 3]; };
+  EXPECT_EQ(alpha(0, 0), 0);
+  EXPECT_EQ(alpha(31, 31), 0);
+  int opaque = 0;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) opaque += alpha(x, y) == 255;
+  EXPECT_GT(opaque, 200);
+}
+
 }  // namespace
 }  // namespace cr::desktop

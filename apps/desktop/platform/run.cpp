@@ -35,6 +35,13 @@ AppContext build_context_on_big_stack(const PageSet& pages) {
   return job.result;
 }
 
+void set_default_window_icon(const AppContext& context) {
+  GdkPixbuf* icon = gdk_pixbuf_new_from_data(context.window_icon.data(), GDK_COLORSPACE_RGB, TRUE, 8, kWindowIconSize,
+                                             kWindowIconSize, kWindowIconSize * 4, nullptr, nullptr);
+  gtk_window_set_default_icon(icon);
+  g_object_unref(icon);
+}
+
 // The first activation is the start; later ones come from second launches.
 void on_activate(GApplication*, gpointer data) {
   auto* app = static_cast<PlatformApp*>(data);
@@ -44,6 +51,7 @@ void on_activate(GApplication*, gpointer data) {
       return;
     }
     app->booted = true;
+    set_default_window_icon(app->context);
     // Held until the start-up task has opened its windows.
     g_application_hold(G_APPLICATION(app->gtk));
     app->workers.post([app] {

@@ -26,6 +26,8 @@ done
 check "file dialog titled Import media" test -n "$dialog"
 [[ -n "$dialog" ]] && "$x11_window" close "$dialog"
 wait_for_line "$work/first.out" done "$first"
+main_window=$("$x11_window" find main test)
+check "window icon 32x32" bash -c "xprop -id '$main_window' _NET_WM_ICON | grep -qF 'Icon (32 x 32)'"
 cat "$work/first.err" >&2
 cat "$work/first.out"
 check "app:info through the bridge" grep -qxF 'info {"ok":true,"value":{"platform":"linux","version":"0.1.6"}}' "$work/first.out"
