@@ -1,9 +1,17 @@
-// cr-cmd: a test harness that boots the program's back end in a data folder
-// without GTK and answers one JSON command per line of standard input through
-// the same dispatcher the pages use.
+// cr-cmd: a test harness that runs the program's start-up in a data folder
+// without windows (store, seeds, live controller, the local server) and answers
+// one JSON command per line of standard input through the same dispatcher the
+// pages use.
 //
 //   cr-cmd --data DIR [--port N] [--pick FILE]
 //
+// --port N is stored as the "remotePort" setting before the start; 0, the
+// default, lets the system choose a free port. --pick FILE lists the paths the
+// media import's file dialog returns, one a line (none: the dialog is cancelled).
+//
+// Once the start has finished, standard error gets {"event":"ready","payload":
+// {"port":N}} with the port the server bound; commands are read from then on.
+// A failed start prints "cantoradiant boot failed: ..." and exits with 1.
 // Input lines: {"cmd":"songs:list","args":{...}} (an optional "id" is echoed).
 // Output lines: {"ok":true,"value":...} or {"ok":false,"error":"..."}.
 // Page events are written to standard error as {"event":name,"payload":...}.
@@ -21,14 +29,12 @@
 #include <vector>
 
 #include "commands/commands.hpp"
-#include "cr/db/controller/engine.hpp"
-#include "cr/db/store.hpp"
-#include "cr/server/server.hpp"
 #include "dispatch/dispatcher.hpp"
-#include "dispatch/engine_state.hpp"
-#include "remote/local_addresses.hpp"
+#include "harness/harness_boot.hpp"
 #include "shell/app_log.hpp"
 #include "shell/fatal_error.hpp"
+#include "startup/boot_failure.hpp"
+#include "startup/resource_dir.hpp"
 
 namespace cr::desktop {
 namespace {
@@ -67,10 +73,6 @@ std::optional<Options> parse_options(int argc, char** argv) {
   }
   if (o.data_dir.empty()) return std::nullopt;
   return o;
-}
-
-std::filesystem::path resources_dir() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "resources";
 }
 
 class HarnessHost : public Host {
@@ -134,24 +136,14 @@ class HarnessHost : public Host {
 };
 
 int run_harness(const Options& options) {
-  std::error_code ec;
-  std::filesystem::create_directories(options.data_dir, ec);
-  auto store = db::open_store(options.data_dir / "cantoradiant.db", resources_dir() / "drizzle");
-  if (!store) {
-    std::cerr << "cantoradiant boot failed: " << store.error().message << std::endl;
-    return 1;
-  }
-
   HarnessHost host(options.data_dir, options.picked);
   SharedStates states;
-  db::Engine engine{db::new_controller(std::move(store).value(), [](const db::LiveState&) {}),
-                    options.data_dir / "media"};
-  register_engine(states, std::make_shared<db::SharedEngineCell>(std::move(engine)));
-  // No server runs here; the handle gives "remote:info" the port and this machine's addresses.
-  auto server = std::make_shared<server::ServerHandle>();
-  server->port = options.port == 0 ? 4319 : options.port;
-  server->addresses = phone_addresses(read_interface_addresses());
-  states.put("server", server);
+  HarnessBootPlatform platform(options.data_dir, states);
+  auto started = store_remote_port(options.data_dir, expect_resource_dir(), options.port);
+  if (started) started = boot(platform);
+  if (!started) report_boot_failure(platform, started.error());
+  host.emit_event("ready", Json{{"port", states.get<server::ServerHandle>("server")->port}});
+
   CommandTable table(all_commands());
   Dispatcher dispatcher{table, host, states};
 

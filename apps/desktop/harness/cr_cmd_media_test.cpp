@@ -3,6 +3,7 @@
 
 #include <vips/vips.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -49,14 +50,18 @@ TEST(CrCmdMedia, ImportsThePickedFiles) {
     pick << (dir / "picked" / name).string() << "\n";
   pick.close();
 
-  auto answers = run_cr_cmd(dir, "{\"cmd\":\"media:import\",\"id\":1}\n", " --pick " + (dir / "pick.txt").string());
-  ASSERT_EQ(answers.size(), 1u);
+  // The start seeds the media folder; the import answers the whole list.
+  auto answers = run_cr_cmd(dir, "{\"cmd\":\"media:list\",\"id\":0}\n{\"cmd\":\"media:import\",\"id\":1}\n",
+                            " --pick " + (dir / "pick.txt").string());
+  ASSERT_EQ(answers.size(), 2u);
   ASSERT_EQ(answers[1]["ok"], true) << dump_json(answers[1]);
+  const Json seeded = answers[0]["value"];
   const Json list = answers[1]["value"];
-  ASSERT_EQ(list.size(), 3u) << dump_json(list);
+  ASSERT_EQ(list.size(), seeded.size() + 3) << dump_json(list);
 
   std::map<std::string, Json> by_name;
-  for (const Json& a : list) by_name[a["fileName"]] = a;
+  for (const Json& a : list)
+    if (std::find(seeded.begin(), seeded.end(), a) == seeded.end()) by_name[a["fileName"]] = a;
   ASSERT_EQ(by_name.size(), 3u);
   const fs::path media = dir / "data" / "media";
 
@@ -86,10 +91,14 @@ TEST(CrCmdMedia, ImportsThePickedFiles) {
 
 TEST(CrCmdMedia, RemoteInfoCarriesThePort) {
   testing::TempDir dir;
-  auto answers = run_cr_cmd(dir, "{\"cmd\":\"remote:info\",\"id\":1}\n", " --port 5000");
+  // The server binds the port itself; the system chooses one when none is given.
+  auto answers = run_cr_cmd(dir, "{\"cmd\":\"remote:info\",\"id\":1}\n", "");
   ASSERT_EQ(answers[1]["ok"], true) << dump_json(answers[1]);
-  EXPECT_EQ(answers[1]["value"]["port"], 5000);
-  for (const Json& url : answers[1]["value"]["urls"]) EXPECT_NE(url.get<std::string>().find(":5000/"), std::string::npos);
+  const Json port = answers[1]["value"]["port"];
+  ASSERT_TRUE(port.is_number_integer());
+  EXPECT_NE(port, 0);
+  const std::string part = ":" + std::to_string(port.get<int>()) + "/";
+  for (const Json& url : answers[1]["value"]["urls"]) EXPECT_NE(url.get<std::string>().find(part), std::string::npos);
 }
 
 }  // namespace
