@@ -98,6 +98,16 @@ StoreResult<void> apply_script(sqlite3* db, const std::string& name, std::string
   });
 }
 
+// The count statement is finished before the script runs: a statement still
+// reading would make DROP TABLE in the script fail with "database table is locked".
+StoreResult<bool> already_applied(sqlite3* db, const std::string& name) {
+  CR_ASSIGN(Statement count, query(db, "SELECT count(*) FROM schema_migrations WHERE filename = ?1", {name}));
+  CR_ASSIGN(bool has_row, count.step());
+  if (!has_row) return no_row_error();
+  CR_ASSIGN(std::int64_t applied, count.row().i64(0));
+  return applied > 0;
+}
+
 }  // namespace
 
 StoreResult<void> run_migrations(sqlite3* db, const fs::path& migrations_dir) {
@@ -120,11 +130,8 @@ StoreResult<void> run_migrations(sqlite3* db, const fs::path& migrations_dir) {
 
   for (const std::string& path : paths) {
     std::string name = fs::path(path).filename().string();
-    CR_ASSIGN(Statement count, query(db, "SELECT count(*) FROM schema_migrations WHERE filename = ?1", {name}));
-    CR_ASSIGN(bool has_row, count.step());
-    if (!has_row) return no_row_error();
-    CR_ASSIGN(std::int64_t applied, count.row().i64(0));
-    if (applied > 0) continue;
+    CR_ASSIGN(bool applied, already_applied(db, name));
+    if (applied) continue;
     CR_ASSIGN(std::string text, read_script(path));
     CR_TRY(apply_script(db, name, text));
   }

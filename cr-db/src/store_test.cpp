@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "cr/db/repos/bibles.hpp"
 #include "cr/db/statement.hpp"
 #include "testing/store_fixture.hpp"
 #include "testing/temp_dir.hpp"
@@ -150,6 +151,16 @@ TEST(RunMigrations, PiecesMarkersAndEmptyPieces) {
   EXPECT_EQ(count(conn->get(), "SELECT sum(v) FROM t"), 3);
 }
 
+TEST(RunMigrations, ScriptMayDropATable) {
+  MigrationDirs m;
+  write_file(m.migrations / "0001.sql", "CREATE TABLE t (v INTEGER);");
+  write_file(m.migrations / "0002.sql", "CREATE TABLE u AS SELECT * FROM t;\n--> statement-breakpoint\nDROP TABLE t;");
+  auto conn = m.open();
+  ASSERT_TRUE(conn) << conn.error().message;
+  EXPECT_EQ(strings(conn->get(), "SELECT name FROM sqlite_master WHERE name IN ('t', 'u')"),
+            std::vector<std::string>{"u"});
+}
+
 TEST(RunMigrations, FailingPieceLeavesNoTraceAndRunsAgainNextTime) {
   MigrationDirs m;
   write_file(m.migrations / "0001.sql",
@@ -219,6 +230,57 @@ TEST(RunMigrations, ExistingFullTextTableKeepsItsRows) {
   auto conn = m.open();
   ASSERT_TRUE(conn);
   EXPECT_EQ(count(conn->get(), "SELECT count(*) FROM bible_fts WHERE bible_fts MATCH 'beginning'"), 1);
+}
+
+TEST(RunMigrations, FullTextTableOfAnOlderStoreIsRebuiltWithPrefixesKeepingRowsAndRowids) {
+  MigrationDirs m;
+  fs::copy_file(cr::testing::migrations_dir() / "0000_init.sql", m.migrations / "0000_init.sql");
+  const std::string rows_sql =
+      "SELECT rowid || '|' || translation_id || '|' || book_id || '|' || chapter || '|' || verse || '|' || "
+      "verse_text FROM bible_fts ORDER BY rowid";
+  std::vector<std::string> rows, hits;
+  auto search = [](sqlite3* db) {
+    std::vector<std::string> out;
+    for (const char* text : {"th", "the", "jos", "l"}) {
+      auto found = search_verses(db, "WEB", text);
+      EXPECT_TRUE(found) << found.error().message;
+      for (const auto& h : *found) out.push_back(dump_json(verse_search_hit_to_json(h)));
+    }
+    return out;
+  };
+  {
+    auto conn = m.open();
+    ASSERT_TRUE(conn) << conn.error().message;
+    sqlite3* db = conn->get();
+    EXPECT_EQ(count(db, "SELECT count(*) FROM sqlite_master WHERE name = 'bible_fts' AND sql LIKE '%prefix%'"), 0);
+    int rowid = 3;
+    for (auto [tr, text] : std::vector<std::pair<std::string, std::string>>{
+             {"WEB", "In the beginning"}, {"KJV", "In the beginning"}, {"WEB", "Then they sang"},
+             {"WEB", "Jos\u00e9 the son"}, {"RVR", "La luz"}, {"WEB", "light and love"}}) {
+      std::vector<SqlValue> row = {std::int64_t{rowid}, tr, std::string("GEN"), std::int64_t{1}, std::int64_t{rowid},
+                                   text};
+      ASSERT_TRUE(execute(db, "INSERT INTO bible_fts (rowid, translation_id, book_id, chapter, verse, verse_text) "
+                              "VALUES (?1, ?2, ?3, ?4, ?5, ?6)", row));
+      ASSERT_TRUE(execute(db, "INSERT INTO bible_verses VALUES (?2, ?3, ?4, ?5, ?6)", row));
+      rowid += 4;
+    }
+    rows = strings(db, rows_sql);
+    hits = search(db);
+  }
+  fs::copy_file(cr::testing::migrations_dir() / "0001_bible_fts_prefixes.sql",
+                m.migrations / "0001_bible_fts_prefixes.sql");
+  auto conn = m.open();
+  ASSERT_TRUE(conn) << conn.error().message;
+  sqlite3* db = conn->get();
+  EXPECT_EQ(count(db, "SELECT count(*) FROM sqlite_master WHERE name = 'bible_fts' AND sql LIKE '%prefix = ''1 2 3''%'"),
+            1);
+  EXPECT_EQ(count(db, "SELECT count(*) FROM sqlite_master WHERE name = 'bible_fts_content_translation'"), 1);
+  EXPECT_EQ(count(db, "SELECT count(*) FROM sqlite_master WHERE name LIKE 'unprefixed%'"), 0);
+  EXPECT_EQ(strings(db, rows_sql), rows);
+  EXPECT_EQ(search(db), hits);
+  EXPECT_EQ(hits.size(), 3u + 3u + 1u + 1u);
+  EXPECT_EQ(strings(db, "SELECT * FROM bible_fts('\"jos\"*')").size(), 1u);
+  ASSERT_TRUE(execute(db, "INSERT INTO bible_fts (bible_fts) VALUES ('integrity-check')"));
 }
 
 TEST(OpenStore, NotADatabaseFailsWithSqliteMessage) {

@@ -8,6 +8,11 @@ namespace {
 
 constexpr std::int64_t kSearchLimit = 30;
 
+// The rowid bounds only drop rows that the translation test would drop, so
+// they change no answer: ranks are computed over the whole index either way.
+// They let the index rank one translation's rows instead of every
+// translation's; the seed copies each translation's rows in one run, so its
+// first and last rowid enclose little else. No such translation gives 0..0.
 constexpr std::string_view kSearchSql =
     "SELECT v.book_id, v.chapter, v.verse, v.verse_text,\n"
     "                snippet(bible_fts, 4, '\xC2\xAB', '\xC2\xBB', '\xE2\x80\xA6', 12) as snippet\n"
@@ -18,6 +23,9 @@ constexpr std::string_view kSearchSql =
     "            and v.verse = bible_fts.verse\n"
     "         where bible_fts match ?1\n"
     "           and bible_fts.translation_id = ?2\n"
+    "           and bible_fts.rowid between\n"
+    "             coalesce((select id from bible_fts_content where c0 = ?2 order by id limit 1), 0)\n"
+    "             and coalesce((select id from bible_fts_content where c0 = ?2 order by id desc limit 1), 0)\n"
     "         order by rank\n"
     "         limit ?3";
 

@@ -200,6 +200,55 @@ TEST_F(Bibles, SearchGivesThirtyBestFirstWithSnippets) {
   EXPECT_NE((*hits)[1].snippet.find("\xE2\x80\xA6"), std::string::npos) << (*hits)[1].snippet;
 }
 
+// The search without its rowid bounds: it ranks every translation's rows.
+constexpr std::string_view kUnboundedSearchSql =
+    "SELECT v.book_id, v.chapter, v.verse, v.verse_text,\n"
+    "  snippet(bible_fts, 4, '\xC2\xAB', '\xC2\xBB', '\xE2\x80\xA6', 12) as snippet\n"
+    "  from bible_fts\n"
+    "  join bible_verses v on v.translation_id = bible_fts.translation_id\n"
+    "    and v.book_id = bible_fts.book_id\n"
+    "    and v.chapter = bible_fts.chapter\n"
+    "    and v.verse = bible_fts.verse\n"
+    "  where bible_fts match ?1\n"
+    "    and bible_fts.translation_id = ?2\n"
+    "  order by rank\n"
+    "  limit ?3";
+
+TEST_F(Bibles, SearchAnswersAsTheUnboundedStatementWhereverTranslationsLie) {
+  // Three translations: two in runs, one scattered between and after them, and
+  // repeated verses whose equal ranks fall back to row order.
+  const std::vector<std::string> words = {"light", "lamp", "love", "life", "word", "the", "thee", "then", "a"};
+  int n = 0;
+  auto add = [&](const std::string& tr, int count) {
+    for (int i = 0; i < count; ++i, ++n) {
+      std::string text;
+      for (int w = 0; w < 3 + n % 7; ++w) text += (text.empty() ? "" : " ") + words[(n * 7 + w * w) % words.size()];
+      verse(tr, "B" + std::to_string(n % 5), 1 + n / 40, n, text);
+      if (n % 11 == 0) verse("RVR", "B" + std::to_string(n % 5), 1 + n / 40, n, "l\u00e1mpara the light");
+    }
+  };
+  add("WEB", 60);
+  add("KJV", 60);
+  add("WEB", 5);
+  for (const char* tr : {"WEB", "KJV", "RVR", "XXX"}) {
+    for (const char* text : {"l", "li", "light", "th", "the", "lamp", "a the", "love word", "lampara", "zz"}) {
+      SCOPED_TRACE(std::string(text) + " in " + tr);
+      auto fts = verse_search_query(text);
+      ASSERT_TRUE(fts);
+      auto st = query(db(), kUnboundedSearchSql, {*fts, std::string(tr), std::int64_t{30}});
+      ASSERT_TRUE(st) << st.error().message;
+      auto plain = collect_rows<VerseSearchHit>(*st, [&](const Row& row) { return next_verse_search_hit_row(row, tr); });
+      auto hits = search_verses(db(), tr, text);
+      ASSERT_TRUE(plain && hits);
+      std::vector<std::string> want, got;
+      for (const auto& h : *plain) want.push_back(dump_json(verse_search_hit_to_json(h)));
+      for (const auto& h : *hits) got.push_back(dump_json(verse_search_hit_to_json(h)));
+      EXPECT_EQ(got, want);
+    }
+  }
+  EXPECT_EQ(search_verses(db(), "WEB", "the")->size(), 30u);
+}
+
 TEST_F(Bibles, TextWithoutWordsRunsNoStatement) {
   ASSERT_TRUE(execute(db(), "DROP TABLE bible_fts"));
   for (const char* text : {"", "   ", "'\"()*:^%"}) {
