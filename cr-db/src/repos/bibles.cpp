@@ -12,7 +12,9 @@ constexpr std::int64_t kSearchLimit = 30;
 // they change no answer: ranks are computed over the whole index either way.
 // They let the index rank one translation's rows instead of every
 // translation's; the seed copies each translation's rows in one run, so its
-// first and last rowid enclose little else. No such translation gives 0..0.
+// first and last rowid enclose little else. They are read from the index's
+// copy of the rows, bible_fts_content (c0 is translation_id, indexed); no such
+// translation gives 0..0.
 constexpr std::string_view kSearchSql =
     "SELECT v.book_id, v.chapter, v.verse, v.verse_text,\n"
     "                snippet(bible_fts, 4, '\xC2\xAB', '\xC2\xBB', '\xE2\x80\xA6', 12) as snippet\n"
