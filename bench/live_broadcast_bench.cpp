@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -145,7 +146,7 @@ void BM_LiveChange(benchmark::State& state) {
   for (auto& r : readers)
     while (r->last_rev.load(std::memory_order_acquire) < 0) std::this_thread::yield();
 
-  std::vector<double> latency_us, lock_us;
+  std::vector<double> latency_us, lock_us, first_us;
   std::size_t bytes = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
@@ -153,16 +154,25 @@ void BM_LiveChange(benchmark::State& state) {
     const auto released = Clock::now();
     const std::int64_t rev = bridge->snapshot().rev;
     Clock::rep last = 0;
+    Clock::rep first = std::numeric_limits<Clock::rep>::max();
     for (auto& r : readers) {
       while (r->last_rev.load(std::memory_order_acquire) < rev) std::this_thread::yield();
-      last = std::max(last, r->arrived.load(std::memory_order_relaxed));
+      const auto at = r->arrived.load(std::memory_order_relaxed);
+      last = std::max(last, at);
+      first = std::min(first, at);
     }
     const double us = std::chrono::duration<double, std::micro>(Clock::duration(last) - start.time_since_epoch()).count();
     latency_us.push_back(us);
+    first_us.push_back(std::chrono::duration<double, std::micro>(Clock::duration(first) - start.time_since_epoch()).count());
     lock_us.push_back(std::chrono::duration<double, std::micro>(released - start).count());
     state.SetIterationTime(us / 1e6);
   }
-  bytes = cr::server::state_message_json(bridge->snapshot()).size();
+  const auto snapshot = bridge->snapshot();
+  const auto serialise_start = Clock::now();
+  bytes = cr::server::state_message_json(snapshot).size();
+  state.counters["serialise_us"] =
+      std::chrono::duration<double, std::micro>(Clock::now() - serialise_start).count();
+  state.counters["first_p50_us"] = percentile(first_us, 0.50);
   state.counters["p50_us"] = percentile(latency_us, 0.50);
   state.counters["p99_us"] = percentile(latency_us, 0.99);
   state.counters["lock_p50_us"] = percentile(lock_us, 0.50);

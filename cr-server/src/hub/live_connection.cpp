@@ -12,6 +12,9 @@ namespace {
 namespace websocket = beast::websocket;
 
 constexpr std::size_t kMaxMessage = 64u << 20;
+// Frames of a large state message: few writes per message, and room between
+// them for a pong.
+constexpr std::size_t kWriteBuffer = 128u << 10;
 
 class LiveConnection : public std::enable_shared_from_this<LiveConnection> {
  public:
@@ -28,10 +31,14 @@ class LiveConnection : public std::enable_shared_from_this<LiveConnection> {
 
   void start(Request request) {
     beast::get_lowest_layer(ws_).expires_never();
+    // A state message must not wait for the client's delayed acknowledgement.
+    beast::error_code ignored;
+    beast::get_lowest_layer(ws_).socket().set_option(net::ip::tcp::no_delay(true), ignored);
     websocket::stream_base::timeout timeouts = websocket::stream_base::timeout::suggested(beast::role_type::server);
     timeouts.idle_timeout = websocket::stream_base::none();
     ws_.set_option(timeouts);
     ws_.read_message_max(kMaxMessage);
+    ws_.write_buffer_bytes(kWriteBuffer);
     ws_.set_option(websocket::stream_base::decorator(
         [](websocket::response_type& res) { add_cors_headers(res.base(), false); }));
     ws_.async_accept(request, [self = shared_from_this()](beast::error_code ec) { self->on_accept(ec); });
