@@ -94,7 +94,8 @@ class HandleClientText : public ::testing::Test {
   }
 
   std::shared_ptr<testing::FakeBridge> bridge = std::make_shared<testing::FakeBridge>();
-  Hub hub{bridge, nullptr};
+  boost::asio::io_context io;  // never run: the test pops the queues itself
+  Hub hub{bridge, nullptr, io.get_executor()};
   std::shared_ptr<OutgoingQueue> sender = std::make_shared<OutgoingQueue>(nullptr, nullptr);
   std::shared_ptr<OutgoingQueue> other = std::make_shared<OutgoingQueue>(nullptr, nullptr);
 };

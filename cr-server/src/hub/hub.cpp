@@ -1,11 +1,15 @@
 #include "cr/server/hub.hpp"
 
+#include <vector>
+
+#include <boost/asio/post.hpp>
+
 #include "cr/server/live_json.hpp"
 
 namespace cr::server {
 
-Hub::Hub(std::shared_ptr<db::EngineBridge> bridge, AcceptToken accept_token)
-    : bridge_(std::move(bridge)), accept_token_(std::move(accept_token)) {}
+Hub::Hub(std::shared_ptr<db::EngineBridge> bridge, AcceptToken accept_token, boost::asio::any_io_executor executor)
+    : bridge_(std::move(bridge)), accept_token_(std::move(accept_token)), executor_(std::move(executor)) {}
 
 bool Hub::accept_token(const std::optional<std::string>& token) const {
   return !accept_token_ || accept_token_(token);
@@ -37,9 +41,20 @@ void Hub::broadcast_state(const db::LiveState& state) {
 }
 
 void Hub::broadcast_text(const SharedText& text) {
-  std::lock_guard lock(clients_mutex_);
-  // A queue that refuses (closed, or just overflowed) drops its copy.
-  for (auto& [id, queue] : clients_) queue->push(text);
+  std::vector<std::shared_ptr<OutgoingQueue>> idle;
+  {
+    std::lock_guard lock(clients_mutex_);
+    idle.reserve(clients_.size());
+    // A queue that refuses (closed, or just overflowed) drops its copy.
+    for (auto& [id, queue] : clients_)
+      if (queue->push_unwoken(text) == OutgoingQueue::Push::idle) idle.push_back(queue);
+  }
+  // Waking a connection is a post to its strand; the caller holds the engine
+  // lock, so all of them go in one task.
+  if (idle.empty()) return;
+  boost::asio::post(executor_, [idle = std::move(idle)] {
+    for (const auto& queue : idle) queue->wake();
+  });
 }
 
 }  // namespace cr::server

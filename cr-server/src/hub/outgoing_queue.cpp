@@ -6,7 +6,18 @@ OutgoingQueue::OutgoingQueue(std::function<void()> wake, std::function<void()> o
     : wake_(std::move(wake)), overflow_(std::move(overflow)), limits_(limits) {}
 
 OutgoingQueue::Push OutgoingQueue::push(SharedText message) {
-  bool wake = false;
+  const Push result = push_unwoken(std::move(message));
+  if (result != Push::idle) return result;
+  wake();
+  return Push::queued;
+}
+
+void OutgoingQueue::wake() const {
+  if (wake_) wake_();
+}
+
+OutgoingQueue::Push OutgoingQueue::push_unwoken(SharedText message) {
+  bool idle = false;
   bool overflowed = false;
   {
     std::lock_guard lock(mutex_);
@@ -15,7 +26,7 @@ OutgoingQueue::Push OutgoingQueue::push(SharedText message) {
     if (fits) {
       bytes_ += message->size();
       messages_.push_back(std::move(message));
-      wake = consumer_waiting_;
+      idle = consumer_waiting_;
       consumer_waiting_ = false;
     } else {
       overflowed = true;
@@ -28,8 +39,7 @@ OutgoingQueue::Push OutgoingQueue::push(SharedText message) {
     if (overflow_) overflow_();
     return Push::overflow;
   }
-  if (wake && wake_) wake_();
-  return Push::queued;
+  return idle ? Push::idle : Push::queued;
 }
 
 std::optional<SharedText> OutgoingQueue::pop() {

@@ -76,7 +76,7 @@ class Listener : public std::enable_shared_from_this<Listener> {
 }  // namespace
 
 Expected<ServerHandle, std::string> start_server(net::io_context& io, ServerConfig config) {
-  auto hub = std::make_shared<Hub>(config.bridge, std::move(config.accept_token));
+  auto hub = std::make_shared<Hub>(config.bridge, std::move(config.accept_token), io.get_executor());
 
   auto state = std::make_shared<ServerState>(ServerState{
       .media_folder = std::move(config.media_folder),

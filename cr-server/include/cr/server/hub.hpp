@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include <boost/asio/any_io_executor.hpp>
+
 #include "cr/db/controller/engine.hpp"
 #include "cr/server/outgoing_queue.hpp"
 
@@ -19,7 +21,8 @@ using AcceptToken = std::function<bool(const std::optional<std::string>& token)>
 
 class Hub : public db::LiveStateSink {
  public:
-  Hub(std::shared_ptr<db::EngineBridge> bridge, AcceptToken accept_token);
+  // Broadcasts wake idle connections through `executor`.
+  Hub(std::shared_ptr<db::EngineBridge> bridge, AcceptToken accept_token, boost::asio::any_io_executor executor);
 
   db::EngineBridge& bridge() const { return *bridge_; }
   bool accept_token(const std::optional<std::string>& token) const;
@@ -31,13 +34,15 @@ class Hub : public db::LiveStateSink {
   std::size_t client_count() const;
 
   // Serialises once and queues the same text to every client. Runs inside the
-  // engine lock (engine first, client list second) and never waits.
+  // engine lock (engine first, client list second) and never waits: it only
+  // appends to the queues, and one posted task wakes the idle connections.
   void broadcast_state(const db::LiveState& state) override;
   void broadcast_text(const SharedText& text);
 
  private:
   std::shared_ptr<db::EngineBridge> bridge_;
   AcceptToken accept_token_;
+  boost::asio::any_io_executor executor_;
   mutable std::mutex clients_mutex_;
   std::map<std::uint64_t, std::shared_ptr<OutgoingQueue>> clients_;
   std::atomic<std::uint64_t> next_id_{1};

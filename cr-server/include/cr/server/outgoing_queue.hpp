@@ -25,11 +25,18 @@ struct QueueLimits {
 // and receives a fresh state.
 class OutgoingQueue {
  public:
-  enum class Push { queued, closed, overflow };
+  // `idle`: queued for a consumer that had run dry, which the caller must
+  // wake (only `push_unwoken` answers it).
+  enum class Push { queued, closed, overflow, idle };
 
   OutgoingQueue(std::function<void()> wake, std::function<void()> overflow, QueueLimits limits = {});
 
   Push push(SharedText message);
+
+  // Like push, but leaves waking the consumer to the caller, who answers
+  // `idle` with `wake()`: a broadcast wakes all idle consumers with one post.
+  Push push_unwoken(SharedText message);
+  void wake() const;
 
   // The next message; none means the queue is empty (or closed) and the next
   // push will wake the consumer.
