@@ -1,7 +1,8 @@
 // A live change reaching every connected live-channel client on loopback:
-// from the change to the last client holding the whole message, with the
-// time the change held the engine lock, for a small state and a 150-slide
-// deck, with and without a client that stopped reading.
+// from the change to the last (and the first) client holding the whole
+// message, with the time the change held the engine lock, the io threads' CPU
+// time per change and one serialisation's time, for a small state and a
+// 150-slide deck, with and without a client that stopped reading.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +11,9 @@
 #include <limits>
 #include <thread>
 #include <vector>
+
+#include <pthread.h>
+#include <time.h>
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -111,6 +115,24 @@ struct Reader {
   std::atomic<Clock::rep> arrived{0};
 };
 
+double cpu_us(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// CPU time of the server's io threads, which write to the clients: the whole
+// process less the thread making the changes and the readers. Steadier than
+// the latencies on a busy machine.
+double io_cpu_us(const std::vector<std::unique_ptr<Reader>>& readers) {
+  double us = cpu_us(CLOCK_PROCESS_CPUTIME_ID) - cpu_us(CLOCK_THREAD_CPUTIME_ID);
+  for (const auto& r : readers) {
+    clockid_t clock{};
+    if (pthread_getcpuclockid(r->thread.native_handle(), &clock) == 0) us -= cpu_us(clock);
+  }
+  return us;
+}
+
 double percentile(std::vector<double> v, double p) {
   std::sort(v.begin(), v.end());
   return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
@@ -148,6 +170,7 @@ void BM_LiveChange(benchmark::State& state) {
 
   std::vector<double> latency_us, lock_us, first_us;
   std::size_t bytes = 0;
+  const double io_cpu_before = io_cpu_us(readers);
   for (auto _ : state) {
     const auto start = Clock::now();
     bridge->change([](cr::db::LiveState& s) { s.current_slide_index = (s.current_slide_index + 1) % 150; });
@@ -167,6 +190,8 @@ void BM_LiveChange(benchmark::State& state) {
     lock_us.push_back(std::chrono::duration<double, std::micro>(released - start).count());
     state.SetIterationTime(us / 1e6);
   }
+  state.counters["io_cpu_us"] =
+      (io_cpu_us(readers) - io_cpu_before) / static_cast<double>(latency_us.size());
   const auto snapshot = bridge->snapshot();
   const auto serialise_start = Clock::now();
   bytes = cr::server::state_message_json(snapshot).size();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/asio/io_context.hpp>
+
 #include "testing/fake_bridge.hpp"
 
 namespace cr::server {

@@ -159,6 +159,30 @@ TEST_F(LiveChannel, PlainGetOnTheChannelIsRefused) {
   EXPECT_EQ(testing::http_get(port(), "/ws").status, 400);
 }
 
+class ManyClients : public testing::ServerTest {
+ protected:
+  // Room for a whole burst: this is about order, not the slow-client limits.
+  void configure(ServerConfig& config) override { config.queue_limits = {1000, 16u << 20}; }
+};
+
+TEST_F(ManyClients, EveryClientGetsEveryChangeOfABurstInOrder) {
+  std::vector<std::unique_ptr<WsClient>> clients;
+  for (int i = 0; i < 20; ++i) {
+    clients.push_back(std::make_unique<WsClient>(port(), "/ws?role=stage"));
+    EXPECT_EQ(state_rev(parse(clients.back()->read())), 0);
+  }
+  ASSERT_TRUE(wait_until([&] { return handle.hub->client_count() == 20; }));
+  constexpr int kChanges = 200;
+  for (int i = 0; i < kChanges; ++i) bridge->change([](db::LiveState& s) { ++s.current_slide_index; });
+  for (auto& client : clients) {
+    for (int rev = 1; rev <= kChanges; ++rev) {
+      const Json m = parse(client->read());
+      ASSERT_EQ(state_rev(m), rev);
+      ASSERT_EQ(m["state"]["currentSlideIndex"], rev);
+    }
+  }
+}
+
 class SlowClient : public testing::ServerTest {
  protected:
   void configure(ServerConfig& config) override { config.queue_limits = {8, 4u << 20}; }
