@@ -5,15 +5,7 @@
 set -uo pipefail
 build=${1:-build}
 runs=${2:-5}
-program=$(realpath "$build/cantoradiant")
-here=$(dirname "$(realpath "$0")")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_DATA_HOME=$work/data TMPDIR=$work/tmp
-mkdir -p "$XDG_DATA_HOME" "$TMPDIR"
-# The first start listens on the default port; one such run at a time.
-exec 9>/tmp/cantoradiant-default-port.lock
-flock 9
+source "$(dirname "$(realpath "$0")")/program_run.sh"
 
 cat >"$work/inner.sh" <<INNER
 set -uo pipefail

@@ -3,7 +3,9 @@
 namespace cr::desktop {
 
 GtkWindow* build_main_window(PlatformApp& app) {
-  return build_window(app, WindowSpec{"main", "index.html", "Cantoradiant", 1440, 900, 1280, 800});
+  WindowSpec spec{"main", "index.html", "Cantoradiant", 1440, 900, 1280, 800};
+  spec.accelerated = false;
+  return build_window(app, spec);
 }
 
 }  // namespace cr::desktop

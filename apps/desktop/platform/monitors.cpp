@@ -149,6 +149,7 @@ Expected<GtkWindow*, std::string> open_stage_window(PlatformApp& app, std::optio
                                                     const std::optional<db::DisplayRecord>& stored_info) {
   WindowSpec spec{"stage", "stage.html", "Cantoradiant Stage"};
   spec.visible = false;
+  spec.accelerated = false;
   GtkWindow* window = build_window(app, spec);
   if (!window) return unexpected(std::string("a window labelled \"stage\" already exists"));
   auto chosen = [&]() -> Expected<Monitor, std::string> {

@@ -31,6 +31,9 @@ struct WindowSpec {
   int min_height = 0;
   bool visible = true;    // else built hidden, to be placed and then shown
   bool decorated = true;  // title bar and border
+  // GPU compositing; without it a web view's process needs far less memory
+  // (no GL context), at the cost of smoothness that only the output needs.
+  bool accelerated = true;
 };
 
 // What a program built on this layer supplies: its commands and its start-up task.

@@ -47,6 +47,9 @@ GtkWindow* build_window(PlatformApp& app, const WindowSpec& spec) {
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", app.web_context,
                                             "user-content-manager", manager, nullptr));
   g_object_unref(manager);
+  if (!spec.accelerated)
+    webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   guard_navigation(view, window);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
 
