@@ -3,27 +3,8 @@
 namespace cr::desktop {
 namespace {
 
-std::string element_error(std::size_t i, std::string_view reason) {
-  return "element " + std::to_string(i) + ": " + std::string(reason);
-}
-
-// A JSON array read element by element; an error names the element.
-template <class T, class F>
-ArgResult<std::vector<T>> list_of(const Json* v, F read_element) {
-  if (!v) return unexpected(std::string("the required key is missing"));
-  if (!v->is_array()) return unexpected("expected an array, found " + describe_json(*v));
-  std::vector<T> out;
-  out.reserve(v->size());
-  for (std::size_t i = 0; i < v->size(); ++i) {
-    auto e = read_element((*v)[i]);
-    if (!e) return unexpected(element_error(i, e.error()));
-    out.push_back(std::move(*e));
-  }
-  return out;
-}
-
 ArgResult<std::vector<std::string>> text_list(const Json* v) {
-  return list_of<std::string>(v, [](const Json& e) { return kinds::text(&e); });
+  return kinds::list_of<std::string>(v, [](const Json& e) { return kinds::text(&e); });
 }
 
 ArgResult<SermonSlideInput> read_slide(const Json& v) {
@@ -36,7 +17,7 @@ ArgResult<SermonSlideInput> read_slide(const Json& v) {
 }
 
 ArgResult<std::vector<SermonSlideInput>> slide_list(const Json* v) {
-  return list_of<SermonSlideInput>(v, read_slide);
+  return kinds::list_of<SermonSlideInput>(v, read_slide);
 }
 
 }  // namespace

@@ -5,10 +5,6 @@
 namespace cr::desktop {
 namespace {
 
-std::string element_error(std::size_t i, std::string_view reason) {
-  return "element " + std::to_string(i) + ": " + std::string(reason);
-}
-
 ArgResult<SectionInput> read_section(const Json& v) {
   CR_ASSIGN(Json obj, kinds::record_object(&v, kSectionInputFields));
   Fields f(obj);
@@ -20,28 +16,19 @@ ArgResult<SectionInput> read_section(const Json& v) {
 }
 
 ArgResult<std::vector<SectionInput>> sections_kind(const Json* v) {
-  if (!v) return unexpected(std::string("the required key is missing"));
-  if (!v->is_array()) return unexpected("expected an array, found " + describe_json(*v));
-  std::vector<SectionInput> out;
-  for (std::size_t i = 0; i < v->size(); ++i) {
-    auto s = read_section((*v)[i]);
-    if (!s) return unexpected(element_error(i, s.error()));
-    out.push_back(std::move(*s));
-  }
-  return out;
+  return kinds::list_of<SectionInput>(v, read_section);
+}
+
+ArgResult<std::uint64_t> section_index(const Json& v) {
+  auto n = json_int(v);
+  if (!n || *n < 0) return unexpected("expected a non-negative integer, found " + describe_json(v));
+  return static_cast<std::uint64_t>(*n);
 }
 
 ArgResult<std::optional<std::vector<std::uint64_t>>> arrangement_kind(const Json* v) {
   if (!v || v->is_null()) return std::optional<std::vector<std::uint64_t>>();
-  if (!v->is_array()) return unexpected("expected an array, found " + describe_json(*v));
-  std::vector<std::uint64_t> out;
-  for (std::size_t i = 0; i < v->size(); ++i) {
-    auto n = json_int((*v)[i]);
-    if (!n || *n < 0)
-      return unexpected(element_error(i, "expected a non-negative integer, found " + describe_json((*v)[i])));
-    out.push_back(static_cast<std::uint64_t>(*n));
-  }
-  return std::optional<std::vector<std::uint64_t>>(std::move(out));
+  CR_ASSIGN(std::vector<std::uint64_t> indexes, kinds::list_of<std::uint64_t>(v, section_index));
+  return std::optional(std::move(indexes));
 }
 
 }  // namespace

@@ -91,6 +91,16 @@ ArgResult<Json> record_object(const Json* v, std::span<const std::string_view> f
   return obj;
 }
 
+ArgResult<const Json*> array(const Json* v) {
+  if (!v) return unexpected(std::string(kMissing));
+  if (!v->is_array()) return unexpected(wrong(*v, "an array"));
+  return v;
+}
+
+std::string element_error(std::size_t index, std::string_view reason) {
+  return "element " + std::to_string(index) + ": " + std::string(reason);
+}
+
 }  // namespace kinds
 
 ArgResult<const Json*> Args::lookup(std::string_view key) const {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cr/common/expected.hpp"
 #include "cr/common/json.hpp"
@@ -29,6 +30,25 @@ ArgResult<Json> any(const Json* v);
 // A record as an object: an object is kept as it is; an array holding exactly
 // one value for each field is turned into an object with the fields in order.
 ArgResult<Json> record_object(const Json* v, std::span<const std::string_view> fields);
+// The value itself when it is an array.
+ArgResult<const Json*> array(const Json* v);
+// "element <index>: <reason>"
+std::string element_error(std::size_t index, std::string_view reason);
+
+// An array read element by element with `read_element(const Json&)`; an error
+// names the element.
+template <class T, class F>
+ArgResult<std::vector<T>> list_of(const Json* v, F read_element) {
+  CR_ASSIGN(const Json* list, array(v));
+  std::vector<T> out;
+  out.reserve(list->size());
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    auto e = read_element((*list)[i]);
+    if (!e) return unexpected(element_error(i, e.error()));
+    out.push_back(std::move(*e));
+  }
+  return out;
+}
 }  // namespace kinds
 
 // The fields of a record, read with the `kinds` functions; an error names the field.
