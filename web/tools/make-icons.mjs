@@ -1,6 +1,7 @@
 // Draws the program's icon (an open blue book with a white cross and an orange
 // music note rising from its right page): the phone page's icons as transparent
-// PNGs, and the desktop windows' 32x32 RGBA picture as a C++ source.
+// PNGs, the operator page's 256x256 logo, and the desktop windows' 32x32 RGBA
+// picture as a C++ source.
 // Run: node tools/make-icons.mjs   (uses Debian's chromium)
 import { writeFileSync } from 'node:fs';
 import { chromium } from 'playwright-core';
@@ -43,10 +44,15 @@ const browser = await chromium.launch({
   headless: true,
   args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
 });
-for (const size of [192, 512]) {
+const pictures = [
+  [192, join(out, 'icon-192.png')],
+  [512, join(out, 'icon-512.png')],
+  [256, join(root, 'src', 'operator', 'logo.png')],
+];
+for (const [size, path] of pictures) {
   const page = await browser.newPage({ viewport: { width: size, height: size } });
   await page.setContent(`<html><body style="margin:0;background:transparent">${svg}</body></html>`);
-  await page.screenshot({ path: join(out, `icon-${size}.png`), omitBackground: true });
+  await page.screenshot({ path, omitBackground: true });
   await page.close();
 }
 

@@ -1,13 +1,11 @@
 import { createRoot } from 'react-dom/client';
 import { mountElement } from '../shared/globals';
+import { ConfirmProvider } from './confirm';
+import { OperatorApp } from './OperatorApp';
+import './operator.css';
 
-// The operator window's page; its panels arrive with the operator window.
-function OperatorPage() {
-  return (
-    <main style={{ padding: 24 }}>
-      <h1 style={{ fontSize: 20, margin: 0 }}>Cantoradiant</h1>
-    </main>
-  );
-}
-
-createRoot(mountElement()).render(<OperatorPage />);
+createRoot(mountElement()).render(
+  <ConfirmProvider>
+    <OperatorApp />
+  </ConfirmProvider>,
+);

@@ -27,7 +27,7 @@ describe('command facade on a page', () => {
   it('keeps a facade that the page already has', async () => {
     await page.addInitScript(() => ((window as unknown as { api: unknown }).api = { mine: true }));
     await page.goto(`${site.url}/index.html`);
-    await page.waitForSelector('h1');
+    await page.waitForLoadState('load');
     expect(await page.evaluate(() => (window as unknown as { api: unknown }).api)).toEqual({ mine: true });
   });
 
@@ -37,7 +37,7 @@ describe('command facade on a page', () => {
       'settings:getDisplay': '6019882447195252039',
     });
     await page.goto(`${site.url}/index.html`);
-    await page.waitForSelector('h1');
+    await page.waitForSelector('.op-topbar');
     const same = await page.evaluate(async () => {
       const api = (window as unknown as TestWindow).api;
       const [display] = (await api.listDisplays()) as Array<{ id: unknown }>;
@@ -60,7 +60,7 @@ describe('command facade on a page', () => {
       };
     });
     await page.goto(`${site.url}/index.html`);
-    await page.waitForSelector('h1');
+    await page.waitForSelector('.op-topbar');
     const err = await page.evaluate(() => (window as unknown as TestWindow).api.deleteTheme('t').catch((e: unknown) => e));
     expect(err).toBe('Built-in themes cannot be deleted');
   });
@@ -73,7 +73,7 @@ describe('command facade on a page', () => {
   ] as const)('paints the page background for data-theme %s under a %s system', async (attr, scheme, color) => {
     await page.emulateMedia({ colorScheme: scheme });
     await page.goto(`${site.url}/index.html`);
-    await page.waitForSelector('h1');
+    await page.waitForSelector('.op-topbar');
     if (attr) await page.evaluate((a) => document.documentElement.setAttribute('data-theme', a), attr);
     expect(await page.evaluate(() => getComputedStyle(document.body).backgroundColor)).toBe(color);
   });

@@ -191,10 +191,16 @@ export async function screenshot(page: Page, name: string): Promise<string> {
 }
 
 // Stands in for the desktop program's bridge: records each call's JSON text and
-// answers settings, and any command given in replies with that value text.
-export async function fakeDesktopBridge(page: Page, settings: Record<string, unknown>, replies: Record<string, string> = {}) {
+// answers settings, any command given in replies with that value text, and any
+// command given in errors with that error text.
+export async function fakeDesktopBridge(
+  page: Page,
+  settings: Record<string, unknown>,
+  replies: Record<string, string> = {},
+  errors: Record<string, string> = {},
+) {
   await page.addInitScript(
-    ([initial, values]) => {
+    ([initial, values, failures]) => {
       const w = window as unknown as Record<string, unknown>;
       const test = { calls: [] as Array<{ cmd: string; args: unknown }>, texts: [] as string[], settings: initial };
       w.crTest = test;
@@ -205,6 +211,7 @@ export async function fakeDesktopBridge(page: Page, settings: Record<string, unk
               const m = JSON.parse(text);
               test.calls.push(m);
               test.texts.push(text);
+              if (m.cmd in failures) return JSON.stringify({ ok: false, error: failures[m.cmd] });
               if (m.cmd === 'settings:getAll') return JSON.stringify({ ok: true, value: test.settings });
               if (m.cmd in values) return `{"ok":true,"value":${values[m.cmd]}}`;
               return JSON.stringify({ ok: true, value: null });
@@ -213,7 +220,7 @@ export async function fakeDesktopBridge(page: Page, settings: Record<string, unk
         },
       };
     },
-    [settings, replies] as const,
+    [settings, replies, errors] as const,
   );
 }
 

@@ -1,0 +1,33 @@
+import { useEffect, useRef, useState } from 'react';
+import { ChevronDown, Megaphone } from 'lucide-react';
+import type { Banner } from '../shared/types';
+import { AnnouncementMenu } from './AnnouncementMenu';
+import { TopBarButton } from './TopBarButton';
+
+// The top bar's announcement button with its drop-down; a press outside both closes it.
+export function AnnouncementButton({ banner }: { banner: Banner | null }) {
+  const [open, setOpen] = useState(false);
+  const area = useRef<HTMLDivElement>(null);
+  useEffect(() => {
+    if (!open) return;
+    const onPress = (e: MouseEvent) => {
+      if (!area.current?.contains(e.target as Node)) setOpen(false);
+    };
+    document.addEventListener('mousedown', onPress);
+    return () => document.removeEventListener('mousedown', onPress);
+  }, [open]);
+  return (
+    <div className="op-announce" ref={area}>
+      <TopBarButton
+        icon={<Megaphone size={16} aria-hidden />}
+        active={banner !== null}
+        title={banner ? `${banner.title} is showing — click to manage` : 'Start an announcement overlay'}
+        onClick={() => setOpen((o) => !o)}
+      >
+        {banner ? `Announcement — ${banner.title}` : 'Announcement'}
+        <ChevronDown size={14} aria-hidden />
+      </TopBarButton>
+      {open && <AnnouncementMenu activeBannerId={banner?.id ?? null} />}
+    </div>
+  );
+}

@@ -1,0 +1,73 @@
+import { useCallback, useEffect, useState } from 'react';
+import { Pencil, Plus } from 'lucide-react';
+import { AnnouncementEditor } from './panels/AnnouncementEditor';
+
+interface AnnouncementSummary {
+  id: string;
+  title: string;
+}
+
+type Editing = { kind: 'none' } | { kind: 'new' } | { kind: 'existing'; id: string };
+
+// Saved announcements to start or stop as the banner, and the way into their editor.
+export function AnnouncementMenu({ activeBannerId }: { activeBannerId: string | null }) {
+  const [list, setList] = useState<AnnouncementSummary[]>([]);
+  const [editing, setEditing] = useState<Editing>({ kind: 'none' });
+
+  const load = useCallback(() => {
+    window.api.listAnnouncements().then(
+      (l: unknown) => setList(Array.isArray(l) ? (l as AnnouncementSummary[]) : []),
+      () => {},
+    );
+  }, []);
+  useEffect(load, [load]);
+
+  const onSaved = async (id: string) => {
+    const wasNew = editing.kind === 'new';
+    setEditing({ kind: 'none' });
+    load();
+    // A new announcement starts at once; the showing one is refreshed.
+    if (wasNew || id === activeBannerId) await window.api.setBanner(id);
+  };
+
+  return (
+    <div className="op-announce-menu" data-cr-announce-menu="">
+      {list.length === 0 && <div className="op-announce-empty">No saved announcements yet.</div>}
+      {list.map((a) => (
+        <div className="op-announce-row" key={a.id}>
+          <span className="op-announce-title">{a.title}</span>
+          {a.id === activeBannerId ? (
+            <button type="button" className="op-announce-stop" onClick={() => window.api.setBanner(null).catch(() => {})}>
+              Stop
+            </button>
+          ) : (
+            <button type="button" className="op-announce-start" onClick={() => window.api.setBanner(a.id).catch(() => {})}>
+              Start
+            </button>
+          )}
+          <button
+            type="button"
+            className="op-icon-button"
+            title="Edit"
+            aria-label="Edit"
+            onClick={() => setEditing({ kind: 'existing', id: a.id })}
+          >
+            <Pencil size={14} aria-hidden />
+          </button>
+        </div>
+      ))}
+      <div className="op-separator" />
+      <button type="button" className="op-plain-button op-announce-new" onClick={() => setEditing({ kind: 'new' })}>
+        <Plus size={14} aria-hidden />
+        New announcement
+      </button>
+      {editing.kind !== 'none' && (
+        <AnnouncementEditor
+          presentationId={editing.kind === 'existing' ? editing.id : null}
+          onClose={() => setEditing({ kind: 'none' })}
+          onSaved={onSaved}
+        />
+      )}
+    </div>
+  );
+}

@@ -1,0 +1,165 @@
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { createLiveStore, useLiveSocket, useLiveStore } from '../shared/globals';
+import type { LiveState, ScheduleItemView } from '../shared/types';
+import { applyAppearance } from './appearance';
+import { initialSettings, type AppSettings } from './settings';
+import { createShellActions } from './shellActions';
+import { shortcutFor, toggledMode } from './shortcuts';
+import { toast } from './toast';
+import type { SongSummary, Theme } from './types';
+import { TopBar } from './TopBar';
+import { ResourceRail } from './ResourceRail';
+import { ToastStack } from './ToastStack';
+import { SchedulePanel } from './panels/SchedulePanel';
+import { SlidesGrid } from './panels/SlidesGrid';
+import { LivePanel } from './panels/LivePanel';
+import { SongEditor } from './panels/SongEditor';
+import { SermonEditor } from './panels/SermonEditor';
+import { SettingsDialog } from './panels/SettingsDialog';
+import { CountdownDialog } from './panels/CountdownDialog';
+
+const ignore = () => {};
+
+function onToggle(state: LiveState | null, mode: string) {
+  window.api.setOutputMode(toggledMode(state, mode)).catch(ignore);
+}
+
+const asList = <T,>(v: unknown): T[] => (Array.isArray(v) ? (v as T[]) : []);
+
+export function OperatorApp() {
+  const [store] = useState(createLiveStore);
+  useLiveSocket(store, 'control');
+  const state = useLiveStore(store, 'state');
+  const connected = useLiveStore(store, 'connected');
+
+  const [songs, setSongs] = useState<SongSummary[]>([]);
+  const [themes, setThemes] = useState<Theme[]>([]);
+  const [settings, setSettings] = useState<AppSettings>(initialSettings);
+  const [songEditor, setSongEditor] = useState<{ songId: string | null } | null>(null);
+  const [sermonEditor, setSermonEditor] = useState<{ presentationId: string | null; folderId: string | null } | null>(null);
+  const [settingsOpen, setSettingsOpen] = useState(false);
+  const [countdownOpen, setCountdownOpen] = useState(false);
+  const [scriptureFocusSignal, setScriptureFocusSignal] = useState(0);
+  const [sermonRefreshSignal, setSermonRefreshSignal] = useState(0);
+
+  const loadSongs = useCallback((q?: string) => {
+    window.api.listSongs(q).then((l: unknown) => setSongs(asList<SongSummary>(l)), ignore);
+  }, []);
+  const loadThemes = useCallback(() => {
+    window.api.listThemes().then((l: unknown) => setThemes(asList<Theme>(l)), ignore);
+  }, []);
+  const loadSettings = useCallback(() => {
+    window.api.getSettings().then((s: AppSettings) => setSettings(s), ignore);
+  }, []);
+
+  useEffect(() => {
+    loadSongs();
+    loadThemes();
+    loadSettings();
+  }, [loadSongs, loadThemes, loadSettings]);
+
+  useEffect(() => applyAppearance(settings), [settings]);
+
+  // Re-registered with each live state, so a toggle decides from the latest one.
+  useEffect(() => {
+    const onKey = (e: KeyboardEvent) => {
+      const shortcut = shortcutFor(e);
+      if (!shortcut) return;
+      if (shortcut.preventDefault) e.preventDefault();
+      const a = shortcut.action;
+      if (a.kind === 'scriptureFocus') setScriptureFocusSignal((n) => n + 1);
+      else if (a.kind === 'next') window.api.nextSlide().catch(ignore);
+      else if (a.kind === 'prev') window.api.prevSlide().catch(ignore);
+      else if (a.kind === 'toggle') onToggle(state, a.mode);
+      else window.api.setOutputMode('clear').catch(ignore);
+    };
+    window.addEventListener('keydown', onKey);
+    return () => window.removeEventListener('keydown', onKey);
+  }, [state]);
+
+  const stateRef = useRef(state);
+  stateRef.current = state;
+  const actions = useMemo(() => createShellActions(window.api, () => stateRef.current, toast), []);
+
+  const closeSongEditor = useCallback(() => setSongEditor(null), []);
+  const songSaved = useCallback(() => {
+    setSongEditor(null);
+    loadSongs();
+  }, [loadSongs]);
+  const closeSermonEditor = useCallback(() => setSermonEditor(null), []);
+  const sermonSaved = useCallback(() => {
+    setSermonEditor(null);
+    setSermonRefreshSignal((n) => n + 1);
+  }, []);
+  const onEditPresentation = useCallback((item: ScheduleItemView) => {
+    if (item.type === 'sermon') setSermonEditor({ presentationId: item.presentationId ?? null, folderId: null });
+  }, []);
+  const closeSettings = useCallback(() => setSettingsOpen(false), []);
+  const closeCountdown = useCallback(() => setCountdownOpen(false), []);
+
+  return (
+    <div className="op-app">
+      <TopBar
+        state={state}
+        connected={connected}
+        onToggle={onToggle}
+        stageEnabled={settings.stageEnabled}
+        onOpenSettings={() => setSettingsOpen(true)}
+        onOpenCountdown={() => setCountdownOpen(true)}
+      />
+      <div className="op-main">
+        <ResourceRail
+          songs={songs}
+          themes={themes}
+          settings={settings}
+          logoUrl={state?.logoUrl ?? null}
+          onSearch={loadSongs}
+          onNewSong={() => setSongEditor({ songId: null })}
+          onEditSong={(id) => setSongEditor({ songId: id })}
+          onAddToSchedule={actions.onAddToSchedule}
+          onAddScripture={actions.onAddScripture}
+          onAddScriptureAndGoLive={actions.onAddScriptureAndGoLive}
+          onAddSermonToSchedule={actions.onAddSermonToSchedule}
+          onAddMediaToSchedule={actions.onAddMediaToSchedule}
+          onEditSermon={(presentationId, folderId) => setSermonEditor({ presentationId, folderId })}
+          scriptureFocusSignal={scriptureFocusSignal}
+          sermonRefreshSignal={sermonRefreshSignal}
+          onThemesChanged={loadThemes}
+        />
+        <div className="op-middle">
+          <div className="op-schedule-area">
+            <SchedulePanel state={state} confirmBeforeDelete={settings.confirmBeforeDelete} onEditPresentation={onEditPresentation} />
+          </div>
+          <div className="op-slides-area">
+            <SlidesGrid state={state} />
+          </div>
+        </div>
+        <div className="op-live-area">
+          <LivePanel state={state} stageLayout={settings.stageLayout} />
+        </div>
+      </div>
+      {songEditor && (
+        <SongEditor
+          songId={songEditor.songId}
+          themes={themes}
+          defaultLinesPerSlide={settings.defaultLinesPerSlide}
+          confirmBeforeDelete={settings.confirmBeforeDelete}
+          onClose={closeSongEditor}
+          onSaved={songSaved}
+        />
+      )}
+      {sermonEditor && (
+        <SermonEditor
+          presentationId={sermonEditor.presentationId}
+          folderId={sermonEditor.folderId}
+          themes={themes}
+          onClose={closeSermonEditor}
+          onSaved={sermonSaved}
+        />
+      )}
+      {settingsOpen && <SettingsDialog settings={settings} onSettingsChanged={loadSettings} onClose={closeSettings} />}
+      {countdownOpen && <CountdownDialog active={state?.outputMode === 'countdown'} onClose={closeCountdown} />}
+      <ToastStack />
+    </div>
+  );
+}

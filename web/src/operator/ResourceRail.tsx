@@ -1,0 +1,150 @@
+import { useEffect, useRef, useState, type ReactNode } from 'react';
+import { BookOpen, Film, Mic, Music, Palette } from 'lucide-react';
+import { clampRailWidth, readRailWidth, writeRailWidth } from './railWidth';
+import type { AppSettings } from './settings';
+import type { SongSummary, Theme } from './types';
+import { SongsTab } from './SongsTab';
+import { ScripturePanel } from './panels/ScripturePanel';
+import { SermonsPanel } from './panels/SermonsPanel';
+import { MediaPanel } from './panels/MediaPanel';
+import { ThemesPanel } from './panels/ThemesPanel';
+
+export interface ResourceRailProps {
+  songs: SongSummary[];
+  themes: Theme[];
+  settings: AppSettings;
+  logoUrl: string | null;
+  onSearch: (text: string) => void;
+  onNewSong: () => void;
+  onEditSong: (id: string) => void;
+  onAddToSchedule: (songId: string) => Promise<boolean>;
+  onAddScripture: (payload: unknown) => Promise<boolean>;
+  onAddScriptureAndGoLive: (payload: unknown) => Promise<boolean>;
+  onAddSermonToSchedule: (id: string) => Promise<boolean>;
+  onAddMediaToSchedule: (id: string) => Promise<boolean>;
+  onEditSermon: (presentationId: string | null, folderId: string | null) => void;
+  scriptureFocusSignal: number;
+  sermonRefreshSignal: number;
+  onThemesChanged: () => void;
+}
+
+type Tab = 'songs' | 'scripture' | 'sermons' | 'media' | 'themes';
+
+const TABS: Array<{ tab: Tab; label: string; icon: ReactNode }> = [
+  { tab: 'songs', label: 'Songs', icon: <Music size={18} aria-hidden /> },
+  { tab: 'scripture', label: 'Scripture', icon: <BookOpen size={18} aria-hidden /> },
+  { tab: 'sermons', label: 'Sermons', icon: <Mic size={18} aria-hidden /> },
+  { tab: 'media', label: 'Media', icon: <Film size={18} aria-hidden /> },
+  { tab: 'themes', label: 'Themes', icon: <Palette size={18} aria-hidden /> },
+];
+
+const storage = () => window.localStorage;
+
+// Drags the rail's edge; only a finished drag stores the width.
+function useRailWidth() {
+  const [width, setWidth] = useState(() => readRailWidth(storage));
+  const [dragging, setDragging] = useState(false);
+  const current = useRef(width);
+  current.current = width;
+  useEffect(() => {
+    if (!dragging) return;
+    const body = document.body.style;
+    const saved = { cursor: body.cursor, userSelect: body.userSelect };
+    body.cursor = 'col-resize';
+    body.userSelect = 'none';
+    const onMove = (e: MouseEvent) => {
+      current.current = clampRailWidth(e.clientX);
+      setWidth(current.current);
+    };
+    const onUp = () => {
+      writeRailWidth(storage, current.current);
+      setDragging(false);
+    };
+    window.addEventListener('mousemove', onMove);
+    window.addEventListener('mouseup', onUp);
+    return () => {
+      window.removeEventListener('mousemove', onMove);
+      window.removeEventListener('mouseup', onUp);
+      body.cursor = saved.cursor;
+      body.userSelect = saved.userSelect;
+    };
+  }, [dragging]);
+  return { width, startDrag: () => setDragging(true) };
+}
+
+export function ResourceRail(props: ResourceRailProps) {
+  const [tab, setTab] = useState<Tab>('songs');
+  const { width, startDrag } = useRailWidth();
+  const { settings } = props;
+  const label = TABS.find((t) => t.tab === tab)!.label;
+  return (
+    <>
+      <aside className="op-rail" style={{ width }}>
+        <nav className="op-rail-tabs">
+          {TABS.map((t) => (
+            <button
+              type="button"
+              key={t.tab}
+              className={`op-rail-tab${t.tab === tab ? ' op-active' : ''}`}
+              title={t.label}
+              aria-label={t.label}
+              aria-pressed={t.tab === tab}
+              onClick={() => setTab(t.tab)}
+            >
+              {t.icon}
+            </button>
+          ))}
+        </nav>
+        <section className="op-rail-content" data-cr-tab={tab}>
+          <div className="op-rail-header">{label}</div>
+          <div className="op-rail-body">
+            {tab === 'songs' && (
+              <SongsTab
+                songs={props.songs}
+                onSearch={props.onSearch}
+                onNewSong={props.onNewSong}
+                onEditSong={props.onEditSong}
+                onAddToSchedule={props.onAddToSchedule}
+              />
+            )}
+            {tab === 'scripture' && (
+              <ScripturePanel
+                onAddToSchedule={props.onAddScripture}
+                onAddAndGoLive={props.onAddScriptureAndGoLive}
+                focusSignal={props.scriptureFocusSignal}
+                defaultTranslationId={settings.defaultTranslationId}
+                hiddenTranslationIds={settings.hiddenTranslationIds}
+              />
+            )}
+            {tab === 'sermons' && (
+              <SermonsPanel
+                onAddToSchedule={props.onAddSermonToSchedule}
+                onEditSermon={props.onEditSermon}
+                refreshSignal={props.sermonRefreshSignal}
+                confirmBeforeDelete={settings.confirmBeforeDelete}
+              />
+            )}
+            {tab === 'media' && (
+              <MediaPanel
+                logoUrl={props.logoUrl}
+                confirmBeforeDelete={settings.confirmBeforeDelete}
+                onAddToSchedule={props.onAddMediaToSchedule}
+              />
+            )}
+            {tab === 'themes' && (
+              <ThemesPanel themes={props.themes} onThemesChanged={props.onThemesChanged} confirmBeforeDelete={settings.confirmBeforeDelete} />
+            )}
+          </div>
+        </section>
+      </aside>
+      <div
+        className="op-rail-handle"
+        title="Drag to resize"
+        onMouseDown={(e) => {
+          e.preventDefault();
+          startDrag();
+        }}
+      />
+    </>
+  );
+}

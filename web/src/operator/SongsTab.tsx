@@ -1,0 +1,65 @@
+import { useEffect, useRef, useState } from 'react';
+import { Music, Plus } from 'lucide-react';
+import { createClickSorter } from './clickSorter';
+import type { SongSummary } from './types';
+
+export interface SongsTabProps {
+  songs: SongSummary[];
+  onSearch: (text: string) => void;
+  onNewSong: () => void;
+  onEditSong: (id: string) => void;
+  onAddToSchedule: (songId: string) => void;
+}
+
+export function SongsTab({ songs, onSearch, onNewSong, onEditSong, onAddToSchedule }: SongsTabProps) {
+  const [query, setQuery] = useState('');
+  // The latest handlers, read when the click timer runs out.
+  const handlers = useRef({ onEditSong, onAddToSchedule });
+  handlers.current = { onEditSong, onAddToSchedule };
+  const [clicks] = useState(() =>
+    createClickSorter<string>(
+      (id) => handlers.current.onEditSong(id),
+      (id) => handlers.current.onAddToSchedule(id),
+    ),
+  );
+  useEffect(() => () => clicks.cancel(), [clicks]);
+
+  return (
+    <div className="op-songs">
+      <input
+        className="op-search"
+        type="search"
+        placeholder="Search songs…"
+        value={query}
+        onChange={(e) => {
+          setQuery(e.target.value);
+          onSearch(e.target.value);
+        }}
+      />
+      <div className="op-song-list">
+        {songs.length === 0 && <div className="op-empty">No songs yet — click “New song”.</div>}
+        {songs.map((s) => (
+          <button
+            type="button"
+            key={s.id}
+            className="op-song"
+            data-cr-song={s.id}
+            title="Double-click to add to schedule · single-click to edit"
+            onClick={() => clicks.click(s.id)}
+            onDoubleClick={() => clicks.doubleClick(s.id)}
+          >
+            <Music size={14} aria-hidden />
+            <span className="op-song-text">
+              <span className="op-song-title">{s.title}</span>
+              <span className="op-song-author">{s.author || '—'}</span>
+            </span>
+          </button>
+        ))}
+      </div>
+      <button type="button" className="op-plain-button op-new-song" onClick={onNewSong}>
+        <Plus size={14} aria-hidden />
+        New song
+      </button>
+    </div>
+  );
+}

@@ -1,0 +1,29 @@
+import { useEffect, useState } from 'react';
+import { Check, TriangleAlert } from 'lucide-react';
+import { toastStore, type Toast } from './toast';
+
+// The notices, bottom centre, above the page and its dialogs.
+export function ToastStack() {
+  const [toasts, setToasts] = useState<Toast[]>(() => toastStore.current());
+  useEffect(() => {
+    setToasts(toastStore.current());
+    return toastStore.subscribe(setToasts);
+  }, []);
+  return (
+    <div className="op-toasts">
+      {toasts.map((t) => (
+        <button
+          key={t.id}
+          type="button"
+          className={`op-toast op-toast-${t.kind} fade-in`}
+          data-cr-toast={t.kind}
+          title="Click to dismiss"
+          onClick={() => toastStore.dismiss(t.id)}
+        >
+          {t.kind === 'error' ? <TriangleAlert size={16} aria-hidden /> : <Check size={16} aria-hidden />}
+          <span>{t.text}</span>
+        </button>
+      ))}
+    </div>
+  );
+}

@@ -1,0 +1,12 @@
+import type { AppSettings } from '../settings';
+import { OverlayPlaceholder } from './Placeholder';
+
+export interface SettingsDialogProps {
+  settings: AppSettings;
+  onSettingsChanged: () => void;
+  onClose: () => void;
+}
+
+export function SettingsDialog(props: SettingsDialogProps) {
+  return <OverlayPlaceholder name="Settings" onClose={props.onClose} />;
+}

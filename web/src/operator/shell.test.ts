@@ -1,0 +1,200 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { applyAppearance } from './appearance';
+import { createClickSorter } from './clickSorter';
+import { readRailWidth, writeRailWidth } from './railWidth';
+import { createShellActions } from './shellActions';
+import { isTextField, shortcutFor, toggledMode } from './shortcuts';
+import { createToastStore, type Toast } from './toast';
+import type { LiveState } from '../shared/types';
+
+const el = (tagName: string, extra: Record<string, unknown> = {}) => ({ tagName, ...extra }) as unknown as EventTarget;
+const press = (key: string, extra: Partial<{ ctrlKey: boolean; metaKey: boolean; target: EventTarget | null }> = {}) =>
+  shortcutFor({ key, ctrlKey: false, metaKey: false, target: el('BODY'), ...extra });
+
+describe('shortcuts', () => {
+  it.each([
+    [' ', 'next', true],
+    ['ArrowRight', 'next', true],
+    ['ArrowLeft', 'prev', false],
+    ['l', 'toggle:logo', true],
+    ['L', 'toggle:logo', true],
+    ['F1', 'toggle:logo', true],
+    ['b', 'toggle:blank', true],
+    ['B', 'toggle:blank', true],
+    ['F2', 'toggle:blank', true],
+    ['c', 'toggle:clear', true],
+    ['C', 'toggle:clear', true],
+    ['F3', 'toggle:clear', true],
+    ['Escape', 'clear', false],
+  ])('%j asks for %s', (key, action, prevent) => {
+    const s = press(key);
+    expect(s && (s.action.kind === 'toggle' ? `toggle:${s.action.mode}` : s.action.kind)).toBe(action);
+    expect(s?.preventDefault).toBe(prevent);
+  });
+
+  it('ignores other keys and leaves keys in text fields to the field, except Ctrl/Cmd+K', () => {
+    expect(press('x')).toBeNull();
+    expect(press('Enter')).toBeNull();
+    for (const field of [el('INPUT', { type: 'text' }), el('INPUT', { type: 'search' }), el('TEXTAREA'), el('DIV', { isContentEditable: true })]) {
+      expect(isTextField(field)).toBe(true);
+      expect(press('b', { target: field })).toBeNull();
+      expect(press(' ', { target: field })).toBeNull();
+      expect(press('K', { ctrlKey: true, target: field })).toEqual({ action: { kind: 'scriptureFocus' }, preventDefault: true });
+      expect(press('k', { metaKey: true, target: field })?.action.kind).toBe('scriptureFocus');
+    }
+    expect(isTextField(el('INPUT', { type: 'checkbox' }))).toBe(false);
+    expect(press(' ', { target: el('BUTTON') })?.action.kind).toBe('next');
+    expect(press('k')).toBeNull();
+  });
+
+  it('toggles back to the live slide only when the mode already shows', () => {
+    const state = (outputMode: string) => ({ outputMode }) as LiveState;
+    expect(toggledMode(state('logo'), 'logo')).toBe('live');
+    expect(toggledMode(state('slide'), 'logo')).toBe('logo');
+    expect(toggledMode(state('blank'), 'clear')).toBe('clear');
+    expect(toggledMode(null, 'clear')).toBe('clear');
+  });
+});
+
+describe('rail width', () => {
+  const stored = (value: string | null) => () => ({ getItem: () => value });
+  it.each([
+    [null, 288],
+    ['1000', 420],
+    ['239.5', 240],
+    ['300', 300],
+    ['420', 420],
+    ['wide', 288],
+    ['', 288],
+    ['0', 288],
+    ['-5', 288],
+    ['Infinity', 288],
+  ])('reads %j as %i', (value, width) => {
+    expect(readRailWidth(stored(value))).toBe(width);
+  });
+
+  it('falls back when storage fails and ignores a failed write', () => {
+    expect(readRailWidth(() => { throw new Error('denied'); })).toBe(288);
+    expect(readRailWidth(() => ({ getItem: () => { throw new Error('denied'); } }))).toBe(288);
+    expect(() => writeRailWidth(() => ({ setItem: () => { throw new Error('full'); } }), 300)).not.toThrow();
+    const saved: string[] = [];
+    writeRailWidth(() => ({ setItem: (k: string, v: string) => void saved.push(`${k}=${v}`) }), 240);
+    expect(saved).toEqual(['cr.resourceRailWidth=240']);
+  });
+});
+
+describe('timers', () => {
+  beforeEach(() => vi.useFakeTimers());
+  afterEach(() => vi.useRealTimers());
+
+  it('keeps toasts in order of creation and removes each after its lifetime or on dismissal', () => {
+    const store = createToastStore();
+    const seen: Toast[][] = [];
+    store.subscribe((l) => seen.push(l));
+    store.error('a');
+    store.success('b');
+    store.error('c');
+    expect(store.current().map((t) => `${t.id}:${t.kind}:${t.text}`)).toEqual(['1:error:a', '2:success:b', '3:error:c']);
+    store.dismiss(3);
+    store.dismiss(3);
+    expect(seen.length).toBe(4);
+    vi.advanceTimersByTime(2999);
+    expect(store.current().map((t) => t.text)).toEqual(['a', 'b']);
+    vi.advanceTimersByTime(1);
+    expect(store.current().map((t) => t.text)).toEqual(['a']);
+    vi.advanceTimersByTime(4000);
+    expect(store.current()).toEqual([]);
+    // A listener gets copies: changing one changes nothing in the store.
+    seen[0].length = 0;
+    expect(seen.at(-1)).toEqual([]);
+  });
+
+  it('runs a single click after 250 ms unless a double click comes first', () => {
+    const log: string[] = [];
+    const clicks = createClickSorter<string>((v) => log.push(`edit ${v}`), (v) => log.push(`add ${v}`));
+    clicks.click('a');
+    vi.advanceTimersByTime(249);
+    expect(log).toEqual([]);
+    vi.advanceTimersByTime(1);
+    expect(log).toEqual(['edit a']);
+    clicks.click('b');
+    clicks.click('b');
+    clicks.doubleClick('b');
+    vi.advanceTimersByTime(1000);
+    expect(log).toEqual(['edit a', 'add b']);
+    clicks.click('c');
+    clicks.cancel();
+    vi.advanceTimersByTime(1000);
+    expect(log).toEqual(['edit a', 'add b']);
+  });
+});
+
+describe('shell actions', () => {
+  function setup(fail: Record<string, unknown> = {}, rows = 3) {
+    const calls: string[] = [];
+    const errors: string[] = [];
+    const method = (name: string) => (...args: unknown[]) => {
+      calls.push(`${name}(${args.map((a) => JSON.stringify(a)).join(',')})`);
+      return name in fail ? Promise.reject(fail[name]) : Promise.resolve(null);
+    };
+    const api = {
+      addSongToSchedule: method('addSongToSchedule'),
+      addScriptureToSchedule: method('addScriptureToSchedule'),
+      addPresentationToSchedule: method('addPresentationToSchedule'),
+      addMediaToSchedule: method('addMediaToSchedule'),
+      goLive: method('goLive'),
+    };
+    const state = rows < 0 ? null : ({ schedule: Array.from({ length: rows }) } as LiveState);
+    const actions = createShellActions(api, () => state, { error: (t) => errors.push(t) });
+    return { actions, calls, errors };
+  }
+
+  it('adds a passage and puts the new last row live', async () => {
+    const { actions, calls, errors } = setup();
+    expect(await actions.onAddScriptureAndGoLive({ ref: 'John 3:16' })).toBe(true);
+    expect(calls).toEqual(['addScriptureToSchedule({"ref":"John 3:16"})', 'goLive(3)']);
+    expect(errors).toEqual([]);
+    const before = setup({}, -1);
+    await before.actions.onAddScriptureAndGoLive({});
+    expect(before.calls[1]).toBe('goLive(0)');
+  });
+
+  it('puts nothing live when the add fails, with one notice', async () => {
+    const { actions, calls, errors } = setup({ addScriptureToSchedule: 'Error: no such book' });
+    expect(await actions.onAddScriptureAndGoLive({})).toBe(false);
+    expect(calls).toEqual(['addScriptureToSchedule({})']);
+    expect(errors).toEqual(['no such book']);
+    const failedLive = setup({ goLive: '' });
+    await failedLive.actions.onAddScriptureAndGoLive({});
+    expect(failedLive.errors).toEqual(['Could not put the passage live']);
+  });
+
+  it.each([
+    ['onAddToSchedule', 'addSongToSchedule', 'Could not add the song to the schedule'],
+    ['onAddScripture', 'addScriptureToSchedule', 'Could not add the passage to the schedule'],
+    ['onAddSermonToSchedule', 'addPresentationToSchedule', 'Could not add the sermon to the schedule'],
+    ['onAddMediaToSchedule', 'addMediaToSchedule', 'Could not add the media to the schedule'],
+  ] as const)('%s calls %s and shows its failure', async (action, method, fallback) => {
+    const ok = setup();
+    expect(await ok.actions[action]('x')).toBe(true);
+    expect(ok.calls).toEqual([`${method}("x")`]);
+    const failed = setup({ [method]: new Error('Error: ') });
+    expect(await failed.actions[action]('x')).toBe(false);
+    expect(failed.errors).toEqual([fallback]);
+  });
+});
+
+describe('appearance', () => {
+  it('sets or removes the colour scheme and scales the root font', () => {
+    const attrs = new Map<string, string>();
+    const root = {
+      style: { fontSize: '' },
+      setAttribute: (k: string, v: string) => void attrs.set(k, v),
+      removeAttribute: (k: string) => void attrs.delete(k),
+    };
+    applyAppearance({ uiTheme: 'light', uiFontScale: 1.25 }, root);
+    expect([attrs.get('data-theme'), root.style.fontSize]).toEqual(['light', '17.5px']);
+    applyAppearance({ uiTheme: 'system', uiFontScale: 1 }, root);
+    expect([attrs.has('data-theme'), root.style.fontSize]).toEqual([false, '14px']);
+  });
+});

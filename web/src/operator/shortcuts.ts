@@ -1,0 +1,59 @@
+import type { LiveState } from '../shared/types';
+
+// What a key press on the operator window asks for.
+export type ShortcutAction =
+  | { kind: 'scriptureFocus' }
+  | { kind: 'next' }
+  | { kind: 'prev' }
+  | { kind: 'toggle'; mode: 'logo' | 'blank' | 'clear' }
+  | { kind: 'clear' };
+
+export interface KeyPress {
+  key: string;
+  ctrlKey: boolean;
+  metaKey: boolean;
+  target: EventTarget | null;
+}
+
+export interface Shortcut {
+  action: ShortcutAction;
+  preventDefault: boolean;
+}
+
+const NON_TEXT_INPUTS = new Set([
+  'button', 'checkbox', 'color', 'file', 'hidden', 'image', 'radio', 'range', 'reset', 'submit',
+]);
+
+// A field that takes typed text: the key belongs to it.
+export function isTextField(target: EventTarget | null): boolean {
+  const el = target as (Partial<HTMLElement> & { tagName?: string; type?: string }) | null;
+  if (!el || typeof el.tagName !== 'string') return false;
+  const tag = el.tagName.toUpperCase();
+  if (tag === 'TEXTAREA') return true;
+  if (tag === 'INPUT') return !NON_TEXT_INPUTS.has(String(el.type ?? 'text').toLowerCase());
+  return el.isContentEditable === true;
+}
+
+const TOGGLES: Record<string, 'logo' | 'blank' | 'clear'> = {
+  l: 'logo', L: 'logo', F1: 'logo',
+  b: 'blank', B: 'blank', F2: 'blank',
+  c: 'clear', C: 'clear', F3: 'clear',
+};
+
+export function shortcutFor(e: KeyPress): Shortcut | null {
+  if ((e.ctrlKey || e.metaKey) && e.key.toLowerCase() === 'k') {
+    return { action: { kind: 'scriptureFocus' }, preventDefault: true };
+  }
+  if (isTextField(e.target)) return null;
+  if (e.key === ' ' || e.key === 'ArrowRight') return { action: { kind: 'next' }, preventDefault: true };
+  if (e.key === 'ArrowLeft') return { action: { kind: 'prev' }, preventDefault: false };
+  const mode = TOGGLES[e.key];
+  if (mode) return { action: { kind: 'toggle', mode }, preventDefault: true };
+  if (e.key === 'Escape') return { action: { kind: 'clear' }, preventDefault: false };
+  return null;
+}
+
+// The mode that a toggle sends: back to the live slide when that mode already shows.
+export function toggledMode(state: LiveState | null, mode: string): string {
+  return state?.outputMode === mode ? 'live' : mode;
+}

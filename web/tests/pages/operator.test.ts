@@ -1,0 +1,350 @@
+import { beforeEach, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import type { LiveState } from '../../src/shared/types';
+import { fakeDesktopBridge, liveState, screenshot, ScriptedChannel, useDesktopPages, type StaticServer } from './harness';
+
+const t = useDesktopPages({ width: 1440, height: 900 });
+let site: StaticServer;
+let page: Page;
+let channel: ScriptedChannel;
+beforeEach(() => {
+  ({ site, page, channel } = t);
+});
+
+const SONGS = [
+  { id: 'song-1', title: 'Amazing Grace', author: 'John Newton' },
+  { id: 'song-2', title: 'Be Thou My Vision', author: null },
+];
+
+const SETTINGS = {
+  uiTheme: 'dark', uiFontScale: 1, confirmBeforeDelete: true, defaultTranslationId: null, defaultLinesPerSlide: 4,
+  hiddenTranslationIds: [], autoDownloadUpdates: true, clockEnabled: false, clockPosition: 'bottom-right',
+  stageEnabled: false, stageAutoOpen: true, stageLayout: true, keepOutputOnClose: false,
+};
+
+interface OpenOptions {
+  settings?: Record<string, unknown>;
+  replies?: Record<string, string>;
+  errors?: Record<string, string>;
+  state?: LiveState | null;
+  storage?: Record<string, string>;
+  clock?: boolean;
+}
+
+async function openOperator(o: OpenOptions = {}) {
+  await fakeDesktopBridge(page, { ...SETTINGS, ...o.settings }, { 'songs:list': JSON.stringify(SONGS), ...o.replies }, o.errors);
+  if (o.storage) {
+    await page.addInitScript((entries) => {
+      for (const [k, v] of Object.entries(entries)) localStorage.setItem(k, v);
+    }, o.storage);
+  }
+  const t0 = new Date('2026-03-01T09:00:00.000Z');
+  if (o.clock) await page.clock.install({ time: t0 });
+  await page.goto(`${site.url}/index.html`);
+  await page.waitForSelector('.op-topbar');
+  const state = o.state === undefined ? liveState() : o.state;
+  if (state) {
+    await expect.poll(() => channel.connections.length).toBeGreaterThan(0);
+    channel.send(state);
+    await expect.poll(() => itemCount()).toBe(`${state.schedule.length} items`);
+  }
+  // From here the page's timers move only when the test moves the clock.
+  if (o.clock) await page.clock.pauseAt(new Date(t0.getTime() + 3_600_000));
+}
+
+type Call = { cmd: string; args: Record<string, unknown> };
+const commands = () =>
+  page.evaluate(() => (window as unknown as { crTest: { calls: Call[] } }).crTest.calls.filter((c) => c.cmd !== 'debug:log'));
+const clearCommands = () => page.evaluate(() => void ((window as unknown as { crTest: { calls: Call[] } }).crTest.calls.length = 0));
+const itemCount = () => page.locator('.op-item-count').textContent();
+const button = (name: string) => page.getByRole('button', { name, exact: true });
+const pressed = (name: string) => button(name).getAttribute('aria-pressed');
+const toastTexts = () => page.locator('[data-cr-toast]').allTextContents();
+
+describe('operator window: top bar', () => {
+  it('starts offline with no state, then follows the live channel; loads songs, themes and settings once', async () => {
+    channel.accepting = false;
+    await openOperator({ state: null, settings: { uiTheme: 'light', uiFontScale: 1.25 } });
+    expect(await itemCount()).toBe('0 items');
+    await expect.poll(() => page.locator('.op-connection').textContent()).toBe('Offline');
+    expect(await page.locator('.op-connection').evaluate((e) => getComputedStyle(e).color)).toBe('rgb(211, 48, 54)');
+    expect(await pressed('Clear')).toBe('true');
+    expect(await pressed('Logo')).toBe('false');
+    expect(await page.locator('.op-announce .op-tb-button').textContent()).toBe('Announcement');
+    expect(await page.locator('.op-logo').evaluate((e: HTMLImageElement) => [e.alt, e.naturalWidth])).toEqual(['Cantoradiant', 256]);
+
+    const loads = (await commands()).filter((c) => ['songs:list', 'themes:list', 'settings:getAll'].includes(c.cmd));
+    expect(loads).toEqual([
+      { cmd: 'songs:list', args: { q: null } },
+      { cmd: 'themes:list', args: {} },
+      { cmd: 'settings:getAll', args: {} },
+    ]);
+    await expect.poll(() => page.evaluate(() => document.documentElement.getAttribute('data-theme'))).toBe('light');
+    expect(await page.evaluate(() => document.documentElement.style.fontSize)).toBe('17.5px');
+
+    channel.accepting = true;
+    await expect.poll(() => page.locator('.op-connection').textContent(), { timeout: 10000 }).toBe('Live server');
+    expect(channel.received[0]).toBe('{"t":"hello","role":"control"}');
+    channel.send(liveState({ outputMode: 'blank' }));
+    await expect.poll(() => itemCount()).toBe('3 items');
+    expect(await pressed('Black')).toBe('true');
+    expect(await pressed('Clear')).toBe('false');
+    await screenshot(page, 'operator-shell');
+  });
+
+  it('toggles the output from the buttons against the last state received; Go Live steps on', async () => {
+    await openOperator({ state: liveState({ outputMode: 'logo' }) });
+    await clearCommands();
+    await button('Logo').click();
+    await button('Black').click();
+    await button('Go Live').click();
+    expect(await button('Logo').getAttribute('title')).toBe('Logo (L / F1) — click again to go back to Live');
+    expect(await button('Go Live').getAttribute('title')).toBe('Go Live (advance with Space)');
+    await expect.poll(commands).toEqual([
+      { cmd: 'controller:outputMode', args: { mode: 'live' } },
+      { cmd: 'controller:outputMode', args: { mode: 'blank' } },
+      { cmd: 'controller:next', args: {} },
+    ]);
+  });
+
+  it.each([
+    ['stage off, two displays', false, 2, false],
+    ['stage on, one display', true, 1, false],
+    ['stage on, two displays', true, 2, true],
+  ] as const)('shows the Stage button only with the setting and a second display: %s', async (_name, stageEnabled, displays, shown) => {
+    const list = Array.from({ length: displays }, (_, i) => ({ id: i + 1, label: `D${i}`, bounds: { x: 0, y: 0, width: 1920, height: 1080 }, isPrimary: i === 0 }));
+    await openOperator({ settings: { stageEnabled }, replies: { 'displays:list': JSON.stringify(list), 'stage:isOpen': 'false' } });
+    await expect.poll(() => commands().then((c) => c.some((x) => x.cmd === 'displays:list'))).toBe(true);
+    await page.waitForTimeout(100);
+    expect(await button('Stage').count()).toBe(shown ? 1 : 0);
+  });
+
+  it('marks the Stage button from the stage:open event and shows a failed toggle', async () => {
+    const two = JSON.stringify([1, 2].map((id) => ({ id, label: `D${id}`, bounds: { x: 0, y: 0, width: 1, height: 1 }, isPrimary: id === 1 })));
+    await openOperator({
+      settings: { stageEnabled: true },
+      replies: { 'displays:list': two, 'stage:isOpen': 'false' },
+      errors: { 'stage:toggle': 'Error: ' },
+    });
+    await expect.poll(() => pressed('Stage')).toBe('false');
+    await page.evaluate(() => (window as unknown as { __crDispatchEvent: (e: string, p: string) => void }).__crDispatchEvent('stage:open', 'true'));
+    await expect.poll(() => pressed('Stage')).toBe('true');
+    await button('Stage').click();
+    await expect.poll(toastTexts).toEqual(['Could not toggle the stage display']);
+  });
+});
+
+describe('operator window: announcement menu', () => {
+  const ANNOUNCEMENTS = JSON.stringify([
+    { id: 'a1', title: 'Welcome' },
+    { id: 'a2', title: 'Potluck after the service' },
+  ]);
+  const banner = { id: 'a2', title: 'Potluck after the service', config: { messages: ['Bring a dish'], position: 'bottom', bgColor: '#000', textColor: '#fff', mode: 'static', intervalSeconds: 0, visibleSeconds: 0, marqueeSeconds: 0 } };
+
+  it('names the showing banner, starts and stops announcements, and closes on a press outside', async () => {
+    await openOperator({ state: liveState({ banner }), replies: { 'presentations:listAnnouncements': ANNOUNCEMENTS } });
+    const toggle = page.locator('.op-announce .op-tb-button');
+    expect(await toggle.textContent()).toBe('Announcement — Potluck after the service');
+    expect(await toggle.getAttribute('title')).toBe('Potluck after the service is showing — click to manage');
+    expect(await toggle.getAttribute('aria-pressed')).toBe('true');
+
+    await clearCommands();
+    await toggle.click();
+    const menu = page.locator('[data-cr-announce-menu]');
+    await expect.poll(() => menu.locator('.op-announce-row').allTextContents()).toEqual(['WelcomeStart', 'Potluck after the serviceStop']);
+    await menu.getByRole('button', { name: 'Start' }).click();
+    await menu.getByRole('button', { name: 'Stop' }).click();
+    await expect.poll(() => commands().then((c) => c.filter((x) => x.cmd === 'controller:setBanner'))).toEqual([
+      { cmd: 'controller:setBanner', args: { presentationId: 'a1' } },
+      { cmd: 'controller:setBanner', args: { presentationId: null } },
+    ]);
+
+    // The editor opened from the menu counts as inside it.
+    await menu.getByRole('button', { name: 'Edit' }).first().click();
+    await page.locator('[data-cr-overlay="Announcement editor"] .op-placeholder').click();
+    expect(await menu.count()).toBe(1);
+    await page.keyboard.press('Escape');
+    expect(await page.locator('[data-cr-overlay]').count()).toBe(0);
+
+    await page.locator('.op-rail-header').click();
+    expect(await menu.count()).toBe(0);
+    await toggle.click();
+    await expect.poll(() => commands().then((c) => c.filter((x) => x.cmd === 'presentations:listAnnouncements').length)).toBe(2);
+  });
+
+  it('says so when there is no saved announcement', async () => {
+    await openOperator({ replies: { 'presentations:listAnnouncements': '[]' } });
+    const toggle = page.locator('.op-announce .op-tb-button');
+    expect(await toggle.getAttribute('title')).toBe('Start an announcement overlay');
+    await toggle.click();
+    await expect.poll(() => page.locator('.op-announce-empty').textContent()).toBe('No saved announcements yet.');
+    await toggle.click();
+    expect(await page.locator('[data-cr-announce-menu]').count()).toBe(0);
+  });
+});
+
+describe('operator window: keyboard', () => {
+  it('maps the shortcut keys to live commands, whatever the modifier', async () => {
+    await openOperator();
+    const cases: Array<[string, Call]> = [
+      ['Space', { cmd: 'controller:next', args: {} }],
+      ['ArrowRight', { cmd: 'controller:next', args: {} }],
+      ['ArrowLeft', { cmd: 'controller:prev', args: {} }],
+      ['l', { cmd: 'controller:outputMode', args: { mode: 'logo' } }],
+      ['Shift+L', { cmd: 'controller:outputMode', args: { mode: 'logo' } }],
+      ['F1', { cmd: 'controller:outputMode', args: { mode: 'logo' } }],
+      ['b', { cmd: 'controller:outputMode', args: { mode: 'blank' } }],
+      ['Control+b', { cmd: 'controller:outputMode', args: { mode: 'blank' } }],
+      ['F2', { cmd: 'controller:outputMode', args: { mode: 'blank' } }],
+      ['Alt+c', { cmd: 'controller:outputMode', args: { mode: 'clear' } }],
+      ['F3', { cmd: 'controller:outputMode', args: { mode: 'clear' } }],
+      ['Escape', { cmd: 'controller:outputMode', args: { mode: 'clear' } }],
+    ];
+    for (const [key, call] of cases) {
+      await clearCommands();
+      await page.keyboard.press(key);
+      await expect.poll(commands, { message: key }).toEqual([call]);
+    }
+
+    // With the logo showing, L goes back to the live slide; so does C while clear.
+    channel.send(liveState({ outputMode: 'logo', rev: 2 }));
+    await expect.poll(() => pressed('Logo')).toBe('true');
+    await clearCommands();
+    await page.keyboard.press('l');
+    channel.send(liveState({ outputMode: 'clear', rev: 3 }));
+    await expect.poll(() => pressed('Clear')).toBe('true');
+    await page.keyboard.press('C');
+    await expect.poll(commands).toEqual([
+      { cmd: 'controller:outputMode', args: { mode: 'live' } },
+      { cmd: 'controller:outputMode', args: { mode: 'live' } },
+    ]);
+
+    // A focused button does not keep Space from stepping on.
+    await button('Songs').focus();
+    await clearCommands();
+    await page.keyboard.press('Space');
+    await expect.poll(commands).toEqual([{ cmd: 'controller:next', args: {} }]);
+  });
+
+  it('leaves typed keys to a text field', async () => {
+    await openOperator();
+    await page.getByPlaceholder('Search songs…').focus();
+    await clearCommands();
+    await page.keyboard.type('bl c');
+    await page.keyboard.press('Control+k');
+    await page.keyboard.press('ArrowLeft');
+    expect(await page.getByPlaceholder('Search songs…').inputValue()).toBe('bl c');
+    await expect.poll(commands).toEqual(['b', 'bl', 'bl ', 'bl c'].map((q) => ({ cmd: 'songs:list', args: { q } })));
+  });
+
+  it.each(['Settings', 'Countdown'])('closes the %s dialog with Escape and leaves the output alone', async (name) => {
+    await openOperator();
+    if (name === 'Settings') await button('Settings').click();
+    else await page.locator('.op-tb-button', { hasText: 'Countdown' }).click();
+    const overlay = page.locator(`[data-cr-overlay="${name}"]`);
+    await overlay.waitFor();
+    await clearCommands();
+    await page.keyboard.press('Escape');
+    await expect.poll(() => overlay.count()).toBe(0);
+    await page.keyboard.press('Escape');
+    await expect.poll(commands).toEqual([{ cmd: 'controller:outputMode', args: { mode: 'clear' } }]);
+  });
+});
+
+describe('operator window: resource rail', () => {
+  it('switches tabs, each starting afresh', async () => {
+    await openOperator();
+    expect(await page.locator('.op-rail-header').textContent()).toBe('Songs');
+    await page.getByPlaceholder('Search songs…').fill('grace');
+    for (const name of ['Scripture', 'Sermons', 'Media', 'Themes']) {
+      await button(name).click();
+      expect(await page.locator('.op-rail-header').textContent()).toBe(name);
+      expect(await page.locator(`[data-cr-panel="${name}"]`).count()).toBe(1);
+      expect(await pressed(name)).toBe('true');
+      expect(await button(name).evaluate((e) => getComputedStyle(e).backgroundColor)).toBe('rgba(79, 140, 255, 0.15)');
+      expect(await page.getByPlaceholder('Search songs…').count()).toBe(0);
+    }
+    await button('Songs').click();
+    expect(await page.getByPlaceholder('Search songs…').inputValue()).toBe('');
+    expect(await button('Songs').getAttribute('title')).toBe('Songs');
+  });
+
+  it('lists songs; a click opens the editor after 250 ms, a double-click adds once and opens nothing', async () => {
+    await openOperator({ clock: true });
+    const rows = page.locator('[data-cr-song]');
+    expect(await rows.allTextContents()).toEqual(['Amazing GraceJohn Newton', 'Be Thou My Vision—']);
+    expect(await rows.first().getAttribute('title')).toBe('Double-click to add to schedule · single-click to edit');
+    const editor = page.locator('[data-cr-overlay="Song editor"]');
+
+    await rows.first().click();
+    await page.clock.runFor(249);
+    expect(await editor.count()).toBe(0);
+    await page.clock.runFor(2);
+    await expect.poll(() => editor.count()).toBe(1);
+    await page.keyboard.press('Escape');
+    await expect.poll(() => editor.count()).toBe(0);
+
+    await clearCommands();
+    await rows.nth(1).dblclick();
+    await page.clock.runFor(1000);
+    expect(await editor.count()).toBe(0);
+    expect(await commands()).toEqual([{ cmd: 'schedule:addSong', args: { songId: 'song-2' } }]);
+
+    await button('New song').click();
+    await expect.poll(() => editor.count()).toBe(1);
+  });
+
+  it('says so when there is no song', async () => {
+    await openOperator({ replies: { 'songs:list': '[]' } });
+    expect(await page.locator('.op-empty').textContent()).toBe('No songs yet — click “New song”.');
+  });
+
+  it.each([
+    [undefined, 288],
+    ['1000', 420],
+    ['239.5', 240],
+    ['300', 300],
+    ['wide', 288],
+    ['0', 288],
+    ['-20', 288],
+  ])('takes the stored rail width %s as %i px', async (stored, width) => {
+    await openOperator({ storage: stored === undefined ? {} : { 'cr.resourceRailWidth': stored } });
+    expect((await page.locator('.op-rail').boundingBox())!.width).toBe(width);
+  });
+
+  it('drags the rail edge within its bounds and stores the width once the drag ends', async () => {
+    await openOperator();
+    const handle = page.locator('.op-rail-handle');
+    expect(await handle.getAttribute('title')).toBe('Drag to resize');
+    const box = (await handle.boundingBox())!;
+    await page.mouse.move(box.x + 1, box.y + 200);
+    await page.mouse.down();
+    expect(await page.evaluate(() => document.body.style.cursor)).toBe('col-resize');
+    await page.mouse.move(350, 300);
+    expect((await page.locator('.op-rail').boundingBox())!.width).toBe(350);
+    expect(await page.evaluate(() => localStorage.getItem('cr.resourceRailWidth'))).toBeNull();
+    await page.mouse.move(0, 300);
+    await page.mouse.up();
+    expect((await page.locator('.op-rail').boundingBox())!.width).toBe(240);
+    expect(await page.evaluate(() => localStorage.getItem('cr.resourceRailWidth'))).toBe('240');
+    expect(await page.evaluate(() => [document.body.style.cursor, document.body.style.userSelect])).toEqual(['', '']);
+  });
+});
+
+describe('operator window: toasts', () => {
+  it('shows a failed add as an error toast that a click or 7 s removes', async () => {
+    await openOperator({ clock: true, errors: { 'schedule:addSong': 'Error: command failed: Error:  No such song  ' } });
+    const rows = page.locator('[data-cr-song]');
+    for (let i = 0; i < 3; i++) await rows.first().dblclick();
+    await expect.poll(toastTexts).toEqual(['No such song', 'No such song', 'No such song']);
+    const first = page.locator('[data-cr-toast="error"]').first();
+    expect(await first.getAttribute('title')).toBe('Click to dismiss');
+    expect(await first.evaluate((e) => getComputedStyle(e).borderColor)).toBe('rgb(229, 72, 77)');
+    await first.click();
+    expect((await toastTexts()).length).toBe(2);
+    await page.clock.runFor(6900);
+    expect((await toastTexts()).length).toBe(2);
+    await page.clock.runFor(200);
+    await expect.poll(toastTexts).toEqual([]);
+  });
+});
