@@ -9,6 +9,11 @@ interface AnnouncementSummary {
 
 type Editing = { kind: 'none' } | { kind: 'new' } | { kind: 'existing'; id: string };
 
+// After a save: a new announcement starts at once; the showing one is refreshed.
+export function startsBannerAfterSave(wasNew: boolean, savedId: string, activeBannerId: string | null): boolean {
+  return wasNew || savedId === activeBannerId;
+}
+
 // Saved announcements to start or stop as the banner, and the way into their editor.
 export function AnnouncementMenu({ activeBannerId }: { activeBannerId: string | null }) {
   const [list, setList] = useState<AnnouncementSummary[]>([]);
@@ -26,8 +31,7 @@ export function AnnouncementMenu({ activeBannerId }: { activeBannerId: string | 
     const wasNew = editing.kind === 'new';
     setEditing({ kind: 'none' });
     load();
-    // A new announcement starts at once; the showing one is refreshed.
-    if (wasNew || id === activeBannerId) await window.api.setBanner(id);
+    if (startsBannerAfterSave(wasNew, id, activeBannerId)) await window.api.setBanner(id);
   };
 
   return (

@@ -1,4 +1,5 @@
 import { createContext, useCallback, useContext, useEffect, useRef, useState, type ReactNode } from 'react';
+import { markConfirmationShown } from './escapeGate';
 
 export interface ConfirmOptions {
   title?: string;
@@ -49,6 +50,7 @@ export function ConfirmProvider({ children }: { children: ReactNode }) {
 function ConfirmDialog({ options, onAnswer }: { options: ConfirmOptions; onAnswer: (ok: boolean) => void }) {
   const confirmButton = useRef<HTMLButtonElement>(null);
   useEffect(() => confirmButton.current?.focus(), []);
+  useEffect(markConfirmationShown, []);
   return (
     <div
       className="op-confirm-backdrop"
@@ -65,7 +67,7 @@ function ConfirmDialog({ options, onAnswer }: { options: ConfirmOptions; onAnswe
         }
       }}
     >
-      <div className="op-confirm-box" role="alertdialog" aria-modal="true" aria-label={options.title ?? options.message}>
+      <div className="op-confirm-box" role="alertdialog" aria-modal="true" aria-label={options.title ?? options.message} tabIndex={-1}>
         {options.title && <div className="op-confirm-title">{options.title}</div>}
         <div className="op-confirm-message">{options.message}</div>
         <div className="op-confirm-buttons">

@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { startsBannerAfterSave } from './AnnouncementMenu';
 import { applyAppearance } from './appearance';
 import { createClickSorter } from './clickSorter';
 import { readRailWidth, writeRailWidth } from './railWidth';
@@ -196,5 +197,17 @@ describe('appearance', () => {
     expect([attrs.get('data-theme'), root.style.fontSize]).toEqual(['light', '17.5px']);
     applyAppearance({ uiTheme: 'system', uiFontScale: 1 }, root);
     expect([attrs.has('data-theme'), root.style.fontSize]).toEqual([false, '14px']);
+  });
+});
+
+describe('announcement save', () => {
+  it.each([
+    [true, 'new-1', null, true],
+    [true, 'new-1', 'other', true],
+    [false, 'a1', 'a1', true],
+    [false, 'a1', 'a2', false],
+    [false, 'a1', null, false],
+  ])('new %s, saved %s, showing %s: starts the banner %s', (wasNew, id, active, starts) => {
+    expect(startsBannerAfterSave(wasNew, id, active)).toBe(starts);
   });
 });

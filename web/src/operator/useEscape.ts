@@ -1,16 +1,24 @@
-import { useEffect } from 'react';
+import { useEffect, useLayoutEffect, useRef } from 'react';
+import { confirmationShown } from './escapeGate';
 
 // While the caller shows, Escape calls the callback and reaches no other handler of
 // the page: the window's capture phase runs before any element or bubbling listener.
+// An open confirmation takes Escape itself. The listener stays for the caller's
+// lifetime and calls the latest callback: one that were swapped while an Escape is
+// being dispatched (another component closing re-renders this one) would miss it.
 export function useEscape(callback: () => void): void {
+  const latest = useRef(callback);
+  useLayoutEffect(() => {
+    latest.current = callback;
+  }, [callback]);
   useEffect(() => {
     const onKey = (e: KeyboardEvent) => {
-      if (e.key !== 'Escape') return;
+      if (e.key !== 'Escape' || confirmationShown()) return;
       e.preventDefault();
       e.stopPropagation();
-      callback();
+      latest.current();
     };
     window.addEventListener('keydown', onKey, true);
     return () => window.removeEventListener('keydown', onKey, true);
-  }, [callback]);
+  }, []);
 }

@@ -115,7 +115,9 @@ describe('operator window: top bar', () => {
     const list = Array.from({ length: displays }, (_, i) => ({ id: i + 1, label: `D${i}`, bounds: { x: 0, y: 0, width: 1920, height: 1080 }, isPrimary: i === 0 }));
     await openOperator({ settings: { stageEnabled }, replies: { 'displays:list': JSON.stringify(list), 'stage:isOpen': 'false' } });
     await expect.poll(() => commands().then((c) => c.some((x) => x.cmd === 'displays:list'))).toBe(true);
-    await page.waitForTimeout(100);
+    // The display answer came back at once; a later state message shows it has been drawn.
+    channel.send(liveState({ rev: 2, schedule: liveState().schedule.slice(0, 1) }));
+    await expect.poll(() => itemCount()).toBe('1 items');
     expect(await button('Stage').count()).toBe(shown ? 1 : 0);
   });
 
