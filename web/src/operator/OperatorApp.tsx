@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { createLiveStore, useLiveSocket, useLiveStore } from '../shared/globals';
 import type { LiveState, ScheduleItemView } from '../shared/types';
 import { applyAppearance } from './appearance';
@@ -49,7 +49,9 @@ export function OperatorApp() {
     window.api.listThemes().then((l: unknown) => setThemes(asList<Theme>(l)), ignore);
   }, []);
   const loadSettings = useCallback(() => {
-    window.api.getSettings().then((s: AppSettings) => setSettings(s), ignore);
+    window.api.getSettings().then((s: unknown) => {
+      if (s && typeof s === 'object') setSettings(s as AppSettings);
+    }, ignore);
   }, []);
 
   useEffect(() => {
@@ -60,8 +62,8 @@ export function OperatorApp() {
 
   useEffect(() => applyAppearance(settings), [settings]);
 
-  // Re-registered with each live state, so a toggle decides from the latest one.
-  useEffect(() => {
+  // Re-registered at the commit of each live state, so a toggle decides from the latest one.
+  useLayoutEffect(() => {
     const onKey = (e: KeyboardEvent) => {
       const shortcut = shortcutFor(e);
       if (!shortcut) return;

@@ -1,4 +1,4 @@
-import { useEffect, useLayoutEffect, useRef } from 'react';
+import { useLayoutEffect, useRef } from 'react';
 import { confirmationShown } from './escapeGate';
 
 // While the caller shows, Escape calls the callback and reaches no other handler of
@@ -6,12 +6,13 @@ import { confirmationShown } from './escapeGate';
 // An open confirmation takes Escape itself. The listener stays for the caller's
 // lifetime and calls the latest callback: one that were swapped while an Escape is
 // being dispatched (another component closing re-renders this one) would miss it.
+// Both effects run at commit, so a dialog answers Escape as soon as it shows.
 export function useEscape(callback: () => void): void {
   const latest = useRef(callback);
   useLayoutEffect(() => {
     latest.current = callback;
   }, [callback]);
-  useEffect(() => {
+  useLayoutEffect(() => {
     const onKey = (e: KeyboardEvent) => {
       if (e.key !== 'Escape' || confirmationShown()) return;
       e.preventDefault();

@@ -154,6 +154,7 @@ describe('operator window: announcement menu', () => {
     await toggle.click();
     const menu = page.locator('[data-cr-announce-menu]');
     await expect.poll(() => menu.locator('.op-announce-row').allTextContents()).toEqual(['WelcomeStart', 'Potluck after the serviceStop']);
+    await screenshot(page, 'operator-announcements');
     await menu.getByRole('button', { name: 'Start' }).click();
     await menu.getByRole('button', { name: 'Stop' }).click();
     await expect.poll(() => commands().then((c) => c.filter((x) => x.cmd === 'controller:setBanner'))).toEqual([
@@ -339,6 +340,7 @@ describe('operator window: toasts', () => {
     const rows = page.locator('[data-cr-song]');
     for (let i = 0; i < 3; i++) await rows.first().dblclick();
     await expect.poll(toastTexts).toEqual(['No such song', 'No such song', 'No such song']);
+    await screenshot(page, 'operator-toasts');
     const first = page.locator('[data-cr-toast="error"]').first();
     expect(await first.getAttribute('title')).toBe('Click to dismiss');
     expect(await first.evaluate((e) => getComputedStyle(e).borderColor)).toBe('rgb(229, 72, 77)');
