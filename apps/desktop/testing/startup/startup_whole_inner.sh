@@ -45,6 +45,13 @@ main=$(wait_for_window main "$first")
 output=$(wait_for_window output "$first")
 check "main window mapped" test -n "$main"
 check "output window mapped" test -n "$output"
+if [[ -z "$main" || -z "$output" ]]; then
+  # Nothing below can pass without the first start; say why it ended.
+  kill -0 "$first" 2>/dev/null || { wait "$first"; echo "first start ended with status $?"; }
+  for f in first.out first.err; do echo "--- $f"; cat "$work/$f"; done
+  kill "$first" 2>/dev/null
+  exit 1
+fi
 check "data folder" test -d "$data"
 check "media folder" test -d "$data/media"
 check "seeded database" test "$(sqlite3 "$data/cantoradiant.db" 'SELECT count(*) FROM bible_translations')" = 3
