@@ -1,6 +1,7 @@
 import { useCallback, useEffect, useState } from 'react';
 import { Pencil, Plus } from 'lucide-react';
 import { AnnouncementEditor } from './panels/AnnouncementEditor';
+import { PanelBoundary } from './PanelBoundary';
 
 interface AnnouncementSummary {
   id: string;
@@ -66,11 +67,13 @@ export function AnnouncementMenu({ activeBannerId }: { activeBannerId: string | 
         New announcement
       </button>
       {editing.kind !== 'none' && (
-        <AnnouncementEditor
-          presentationId={editing.kind === 'existing' ? editing.id : null}
-          onClose={() => setEditing({ kind: 'none' })}
-          onSaved={onSaved}
-        />
+        <PanelBoundary name="Announcement editor" onClose={() => setEditing({ kind: 'none' })}>
+          <AnnouncementEditor
+            presentationId={editing.kind === 'existing' ? editing.id : null}
+            onClose={() => setEditing({ kind: 'none' })}
+            onSaved={onSaved}
+          />
+        </PanelBoundary>
       )}
     </div>
   );

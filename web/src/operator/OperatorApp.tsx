@@ -10,6 +10,7 @@ import type { SongSummary, Theme } from './types';
 import { TopBar } from './TopBar';
 import { ResourceRail } from './ResourceRail';
 import { ToastStack } from './ToastStack';
+import { PanelBoundary } from './PanelBoundary';
 import { SchedulePanel } from './panels/SchedulePanel';
 import { SlidesGrid } from './panels/SlidesGrid';
 import { LivePanel } from './panels/LivePanel';
@@ -45,20 +46,21 @@ export function OperatorApp() {
   const loadSongs = useCallback((q?: string) => {
     window.api.listSongs(q).then((l: unknown) => setSongs(asList<SongSummary>(l)), ignore);
   }, []);
-  const loadThemes = useCallback(() => {
-    window.api.listThemes().then((l: unknown) => setThemes(asList<Theme>(l)), ignore);
+  // The reloads answer whether they worked, so a dialog that changed something can
+  // wait for them and report a failure.
+  const reloadThemes = useCallback(async () => {
+    setThemes(asList<Theme>(await window.api.listThemes()));
   }, []);
-  const loadSettings = useCallback(() => {
-    window.api.getSettings().then((s: unknown) => {
-      if (s && typeof s === 'object') setSettings(s as AppSettings);
-    }, ignore);
+  const reloadSettings = useCallback(async () => {
+    const s: unknown = await window.api.getSettings();
+    if (s && typeof s === 'object') setSettings(s as AppSettings);
   }, []);
 
   useEffect(() => {
     loadSongs();
-    loadThemes();
-    loadSettings();
-  }, [loadSongs, loadThemes, loadSettings]);
+    reloadThemes().catch(ignore);
+    reloadSettings().catch(ignore);
+  }, [loadSongs, reloadThemes, reloadSettings]);
 
   useEffect(() => applyAppearance(settings), [settings]);
 
@@ -126,21 +128,28 @@ export function OperatorApp() {
           onEditSermon={(presentationId, folderId) => setSermonEditor({ presentationId, folderId })}
           scriptureFocusSignal={scriptureFocusSignal}
           sermonRefreshSignal={sermonRefreshSignal}
-          onThemesChanged={loadThemes}
+          onThemesChanged={reloadThemes}
         />
         <div className="op-middle">
           <div className="op-schedule-area">
-            <SchedulePanel state={state} confirmBeforeDelete={settings.confirmBeforeDelete} onEditPresentation={onEditPresentation} />
+            <PanelBoundary name="Schedule">
+              <SchedulePanel state={state} confirmBeforeDelete={settings.confirmBeforeDelete} onEditPresentation={onEditPresentation} />
+            </PanelBoundary>
           </div>
           <div className="op-slides-area">
-            <SlidesGrid state={state} />
+            <PanelBoundary name="Slides">
+              <SlidesGrid state={state} />
+            </PanelBoundary>
           </div>
         </div>
         <div className="op-live-area">
-          <LivePanel state={state} stageLayout={settings.stageLayout} />
+          <PanelBoundary name="Live panel">
+            <LivePanel state={state} stageLayout={settings.stageLayout} />
+          </PanelBoundary>
         </div>
       </div>
       {songEditor && (
+        <PanelBoundary name="Song editor" onClose={closeSongEditor}>
         <SongEditor
           songId={songEditor.songId}
           themes={themes}
@@ -149,8 +158,10 @@ export function OperatorApp() {
           onClose={closeSongEditor}
           onSaved={songSaved}
         />
+        </PanelBoundary>
       )}
       {sermonEditor && (
+        <PanelBoundary name="Sermon editor" onClose={closeSermonEditor}>
         <SermonEditor
           presentationId={sermonEditor.presentationId}
           folderId={sermonEditor.folderId}
@@ -158,9 +169,18 @@ export function OperatorApp() {
           onClose={closeSermonEditor}
           onSaved={sermonSaved}
         />
+        </PanelBoundary>
       )}
-      {settingsOpen && <SettingsDialog settings={settings} onSettingsChanged={loadSettings} onClose={closeSettings} />}
-      {countdownOpen && <CountdownDialog active={state?.outputMode === 'countdown'} onClose={closeCountdown} />}
+      {settingsOpen && (
+        <PanelBoundary name="Settings" onClose={closeSettings}>
+          <SettingsDialog settings={settings} onSettingsChanged={reloadSettings} onClose={closeSettings} />
+        </PanelBoundary>
+      )}
+      {countdownOpen && (
+        <PanelBoundary name="Countdown" onClose={closeCountdown}>
+          <CountdownDialog active={state?.outputMode === 'countdown'} onClose={closeCountdown} />
+        </PanelBoundary>
+      )}
       <ToastStack />
     </div>
   );

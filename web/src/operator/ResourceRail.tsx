@@ -8,6 +8,7 @@ import { ScripturePanel } from './panels/ScripturePanel';
 import { SermonsPanel } from './panels/SermonsPanel';
 import { MediaPanel } from './panels/MediaPanel';
 import { ThemesPanel } from './panels/ThemesPanel';
+import { PanelBoundary } from './PanelBoundary';
 
 export interface ResourceRailProps {
   songs: SongSummary[];
@@ -25,7 +26,7 @@ export interface ResourceRailProps {
   onEditSermon: (presentationId: string | null, folderId: string | null) => void;
   scriptureFocusSignal: number;
   sermonRefreshSignal: number;
-  onThemesChanged: () => void;
+  onThemesChanged: () => Promise<void>;
 }
 
 type Tab = 'songs' | 'scripture' | 'sermons' | 'media' | 'themes';
@@ -98,6 +99,7 @@ export function ResourceRail(props: ResourceRailProps) {
         <section className="op-rail-content" data-cr-tab={tab}>
           <div className="op-rail-header">{label}</div>
           <div className="op-rail-body">
+            <PanelBoundary key={tab} name={label}>
             {tab === 'songs' && (
               <SongsTab
                 songs={props.songs}
@@ -134,6 +136,7 @@ export function ResourceRail(props: ResourceRailProps) {
             {tab === 'themes' && (
               <ThemesPanel themes={props.themes} onThemesChanged={props.onThemesChanged} confirmBeforeDelete={settings.confirmBeforeDelete} />
             )}
+            </PanelBoundary>
           </div>
         </section>
       </aside>

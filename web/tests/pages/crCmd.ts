@@ -16,7 +16,8 @@ interface Answer {
 export class CrCmd {
   port = 0;
   private nextId = 1;
-  private pending = new Map<number, (a: Answer) => void>();
+  private pending = new Map<number, (a: Answer, line: string) => void>();
+  private eventHandlers: Array<(name: string, payloadJson: string) => void> = [];
   private stderr: string[] = [];
   private exited: Promise<number | null>;
 
@@ -24,18 +25,25 @@ export class CrCmd {
     this.exited = new Promise((ok) => child.on('exit', (code) => ok(code)));
     createInterface({ input: child.stdout }).on('line', (line) => {
       const a = JSON.parse(line) as Answer;
-      this.pending.get(a.id)?.(a);
+      this.pending.get(a.id)?.(a, line);
       this.pending.delete(a.id);
     });
   }
 
   // Starts on the data folder with the port stored before the start (0: any free
   // port) and resolves once the start has finished, with the port bound.
-  static start(data: string, port = 0): Promise<CrCmd> {
-    const cr = new CrCmd(spawn(CR_CMD, ['--data', data, '--port', String(port)]));
+  // pickFile lists the paths the media import's file dialog answers, one a line.
+  static start(data: string, port = 0, pickFile?: string): Promise<CrCmd> {
+    const args = ['--data', data, '--port', String(port), ...(pickFile ? ['--pick', pickFile] : [])];
+    const cr = new CrCmd(spawn(CR_CMD, args));
     return new Promise((ok, fail) => {
       createInterface({ input: cr.child.stderr }).on('line', (line) => {
         cr.stderr.push(line);
+        if (cr.port !== 0 && line.startsWith('{"event":')) {
+          const e = /^\{"event":("(?:[^"\\]|\\.)*"),"payload":(.*)\}$/.exec(line);
+          if (e) for (const h of cr.eventHandlers) h(JSON.parse(e[1]) as string, e[2]);
+          return;
+        }
         if (!line.startsWith('{"event":"ready"')) return;
         cr.port = (JSON.parse(line) as { payload: { port: number } }).payload.port;
         ok(cr);
@@ -51,6 +59,21 @@ export class CrCmd {
       this.pending.set(id, (a) => (a.ok ? ok(a.value as T) : fail(new Error(`${cmd}: ${a.error}`))));
       this.child.stdin.write(`${JSON.stringify({ cmd, args, id })}\n`);
     });
+  }
+
+  // Forwards a page's command text ({"cmd":…,"args":…}) unchanged and answers the
+  // reply envelope's text as the program would, so large integers keep every digit.
+  forward(text: string): Promise<string> {
+    const id = this.nextId++;
+    return new Promise<string>((ok) => {
+      this.pending.set(id, (_a, line) => ok(line.replace(/^\{"id":\d+,/, '{')));
+      this.child.stdin.write(`{"id":${id},${text.trim().slice(1)}\n`);
+    });
+  }
+
+  // Page events the program sends (name and payload as JSON text).
+  onEvent(handler: (name: string, payloadJson: string) => void) {
+    this.eventHandlers.push(handler);
   }
 
   // Ends the process at once, as a crash or a power cut would.

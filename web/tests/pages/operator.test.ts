@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import type { LiveState } from '../../src/shared/types';
-import { fakeDesktopBridge, liveState, screenshot, ScriptedChannel, useDesktopPages, type StaticServer } from './harness';
+import { liveState, screenshot, ScriptedChannel, useDesktopPages, type StaticServer } from './harness';
+import { operatorPage, type Call, type OpenOptions } from './operatorPage';
 
 const t = useDesktopPages({ width: 1440, height: 900 });
 let site: StaticServer;
@@ -11,53 +11,12 @@ beforeEach(() => {
   ({ site, page, channel } = t);
 });
 
-const SONGS = [
-  { id: 'song-1', title: 'Amazing Grace', author: 'John Newton' },
-  { id: 'song-2', title: 'Be Thou My Vision', author: null },
-];
-
-const SETTINGS = {
-  uiTheme: 'dark', uiFontScale: 1, confirmBeforeDelete: true, defaultTranslationId: null, defaultLinesPerSlide: 4,
-  hiddenTranslationIds: [], autoDownloadUpdates: true, clockEnabled: false, clockPosition: 'bottom-right',
-  stageEnabled: false, stageAutoOpen: true, stageLayout: true, keepOutputOnClose: false,
-};
-
-interface OpenOptions {
-  settings?: Record<string, unknown>;
-  replies?: Record<string, string>;
-  errors?: Record<string, string>;
-  state?: LiveState | null;
-  storage?: Record<string, string>;
-  clock?: boolean;
-}
-
-async function openOperator(o: OpenOptions = {}) {
-  await fakeDesktopBridge(page, { ...SETTINGS, ...o.settings }, { 'songs:list': JSON.stringify(SONGS), ...o.replies }, o.errors);
-  if (o.storage) {
-    await page.addInitScript((entries) => {
-      for (const [k, v] of Object.entries(entries)) localStorage.setItem(k, v);
-    }, o.storage);
-  }
-  const t0 = new Date('2026-03-01T09:00:00.000Z');
-  if (o.clock) await page.clock.install({ time: t0 });
-  await page.goto(`${site.url}/index.html`);
-  await page.waitForSelector('.op-topbar');
-  const state = o.state === undefined ? liveState() : o.state;
-  if (state) {
-    await expect.poll(() => channel.connections.length).toBeGreaterThan(0);
-    channel.send(state);
-    await expect.poll(() => itemCount()).toBe(`${state.schedule.length} items`);
-  }
-  // From here the page's timers move only when the test moves the clock.
-  if (o.clock) await page.clock.pauseAt(new Date(t0.getTime() + 3_600_000));
-}
-
-type Call = { cmd: string; args: Record<string, unknown> };
-const commands = () =>
-  page.evaluate(() => (window as unknown as { crTest: { calls: Call[] } }).crTest.calls.filter((c) => c.cmd !== 'debug:log'));
-const clearCommands = () => page.evaluate(() => void ((window as unknown as { crTest: { calls: Call[] } }).crTest.calls.length = 0));
-const itemCount = () => page.locator('.op-item-count').textContent();
-const button = (name: string) => page.getByRole('button', { name, exact: true });
+const op = () => operatorPage(page, site, channel);
+const openOperator = (o: OpenOptions = {}) => op().open(o);
+const commands = () => op().commands();
+const clearCommands = () => op().clearCommands();
+const itemCount = () => op().itemCount();
+const button = (name: string) => op().button(name);
 const pressed = (name: string) => button(name).getAttribute('aria-pressed');
 const toastTexts = () => page.locator('[data-cr-toast]').allTextContents();
 

@@ -3,7 +3,8 @@ import { OverlayPlaceholder } from './Placeholder';
 
 export interface SettingsDialogProps {
   settings: AppSettings;
-  onSettingsChanged: () => void;
+  // Reloads the settings; rejects when the reload fails.
+  onSettingsChanged: () => Promise<void>;
   onClose: () => void;
 }
 

@@ -3,7 +3,8 @@ import { PanelPlaceholder } from './Placeholder';
 
 export interface ThemesPanelProps {
   themes: Theme[];
-  onThemesChanged: () => void;
+  // Reloads the theme list; rejects when the reload fails.
+  onThemesChanged: () => Promise<void>;
   confirmBeforeDelete: boolean;
 }
 

@@ -1,0 +1,150 @@
+// The operator page on the real back end: the built page in chromium, its bridge
+// forwarding every command to the cr-cmd harness (real store, seeds and commands),
+// its live channel and media requests sent to the harness's own server. One harness
+// and one browser per test file; a fresh page for each test.
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { afterAll, afterEach, beforeAll, beforeEach, expect } from 'vitest';
+import type { Browser, BrowserContext, Page } from 'playwright-core';
+import WebSocket from 'ws';
+import type { LiveState } from '../../src/shared/types';
+import { CrCmd } from './crCmd';
+import { launchBrowser, serveFolder, WEB_DIST, type StaticServer } from './harness';
+
+const DESKTOP_ORIGIN = 'http://127.0.0.1:4319';
+const START_TIMEOUT = 120000;
+
+export interface RealBackendOptions {
+  viewport?: { width: number; height: number };
+  // Paths the media import's file dialog answers (fixed for the file's harness).
+  pick?: string[];
+}
+
+export interface RealBackend {
+  cr: CrCmd;
+  data: string;
+  browser: Browser;
+  site: StaticServer;
+  page: Page;
+  // Every command the page sent, in order, with its arguments (debug:log left out).
+  calls: Array<{ cmd: string; args: Record<string, unknown> }>;
+  // Opens the operator page and waits until its live channel has delivered a state.
+  open(): Promise<void>;
+  // A live-channel client of the test's own: the latest state the server pushed.
+  live: LiveWatcher;
+}
+
+// Follows the harness's live channel as any viewer does.
+export class LiveWatcher {
+  state: LiveState | null = null;
+  private ws: WebSocket | null = null;
+
+  async connect(port: number) {
+    this.ws = new WebSocket(`ws://127.0.0.1:${port}/ws`);
+    this.ws.on('message', (m) => {
+      const msg = JSON.parse(String(m)) as { t: string; state?: LiveState };
+      if (msg.t === 'state' && msg.state) this.state = msg.state;
+    });
+    await new Promise<void>((ok, fail) => {
+      this.ws!.once('open', () => ok());
+      this.ws!.once('error', fail);
+    });
+    this.ws.send(JSON.stringify({ t: 'hello', role: 'viewer' }));
+  }
+
+  // Waits (a few seconds at most) for a state that passes the test, and returns it.
+  async waitFor(test: (s: LiveState) => boolean, timeout = 10000): Promise<LiveState> {
+    await expect.poll(() => this.state !== null && test(this.state), { timeout }).toBe(true);
+    return this.state!;
+  }
+
+  close() {
+    this.ws?.close();
+  }
+}
+
+// Stands in for the program's bridge: each command's text goes to the harness as is,
+// the reply envelope comes back as is.
+async function forwardBridge(page: Page, t: RealBackend) {
+  await page.exposeBinding('__crForward', async (_source, text: string) => {
+    const m = JSON.parse(text) as { cmd: string; args: Record<string, unknown> };
+    if (m.cmd !== 'debug:log') t.calls.push(m);
+    return t.cr.forward(text);
+  });
+  await page.addInitScript(() => {
+    const w = window as unknown as Record<string, unknown>;
+    const forward = w.__crForward as (text: string) => Promise<string>;
+    w.webkit = { messageHandlers: { cr: { postMessage: (text: string) => forward(text) } } };
+  });
+}
+
+// The page's live channel and media addresses name the program's fixed origin; they
+// are carried to the harness's port.
+async function routeToHarness(page: Page, port: number) {
+  await page.routeWebSocket(/^ws:\/\/127\.0\.0\.1:4319\/ws/, (route) => {
+    const server = new WebSocket(route.url().replace('127.0.0.1:4319', `127.0.0.1:${port}`));
+    const early: string[] = [];
+    server.on('open', () => early.splice(0).forEach((m) => server.send(m)));
+    server.on('message', (m) => route.send(String(m)));
+    server.on('close', () => route.close());
+    server.on('error', () => route.close());
+    route.onMessage((m) => {
+      if (server.readyState === WebSocket.OPEN) server.send(String(m));
+      else early.push(String(m));
+    });
+    route.onClose(() => server.close());
+  });
+  await page.route(`${DESKTOP_ORIGIN}/**`, async (route) => {
+    const url = route.request().url().replace(DESKTOP_ORIGIN, `http://127.0.0.1:${port}`);
+    await route.fulfill({ response: await route.fetch({ url }) });
+  });
+}
+
+export function useRealBackend(options: RealBackendOptions = {}): RealBackend {
+  const t = { calls: [] } as unknown as RealBackend;
+  let context: BrowserContext | undefined;
+  beforeAll(async () => {
+    t.data = mkdtempSync(join(tmpdir(), 'cr-real-'));
+    let pickFile: string | undefined;
+    if (options.pick) {
+      pickFile = join(t.data, 'pick.txt');
+      writeFileSync(pickFile, options.pick.join('\n') + '\n');
+    }
+    [t.cr, t.browser, t.site] = await Promise.all([
+      CrCmd.start(join(t.data, 'app'), 0, pickFile),
+      launchBrowser(),
+      serveFolder(WEB_DIST),
+    ]);
+    t.cr.onEvent((name, payloadJson) => {
+      t.page
+        ?.evaluate(([n, p]) => (window as unknown as { __crDispatchEvent?: (a: string, b: string) => void }).__crDispatchEvent?.(n, p), [name, payloadJson] as const)
+        .catch(() => {});
+    });
+  }, START_TIMEOUT);
+  afterAll(async () => {
+    await t.browser?.close();
+    await t.site?.close();
+    await t.cr?.stop();
+    rmSync(t.data, { recursive: true, force: true });
+  });
+  beforeEach(async () => {
+    t.calls = [];
+    context = await t.browser.newContext({ viewport: options.viewport ?? { width: 1440, height: 900 } });
+    t.page = await context.newPage();
+    await forwardBridge(t.page, t);
+    await routeToHarness(t.page, t.cr.port);
+    t.live = new LiveWatcher();
+    await t.live.connect(t.cr.port);
+    t.open = async () => {
+      await t.page.goto(`${t.site.url}/index.html`);
+      await t.page.waitForSelector('.op-topbar');
+      await expect.poll(() => t.page.locator('.op-connection').textContent()).toBe('Live server');
+    };
+  });
+  afterEach(async () => {
+    t.live?.close();
+    await context?.close();
+  });
+  return t;
+}
