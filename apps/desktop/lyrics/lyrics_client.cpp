@@ -13,6 +13,9 @@ namespace cr::desktop {
 
 namespace {
 
+// From lyrics_service.json, through the build.
+constexpr std::string_view kLyricsHost = CR_LYRICS_HOST;
+
 struct Exchange {
   CURL* curl = nullptr;
   std::string body;

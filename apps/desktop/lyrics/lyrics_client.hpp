@@ -11,7 +11,6 @@
 
 namespace cr::desktop {
 
-inline constexpr std::string_view kLyricsHost = "lrclib.net";
 inline constexpr std::string_view kLyricsUserAgent = "Cantoradiant (https://ovra.dev/cantoradiant)";
 
 // How the request reaches the service. The program uses the defaults; tests route
@@ -24,7 +23,7 @@ struct LyricsTransport {
   std::size_t max_body_bytes = std::size_t{8} << 20;
 };
 
-// "https://lrclib.net/api/search?q=" followed by the form-encoded text.
+// "https://", the service's host, "/api/search?q=" and the form-encoded text.
 std::string lyrics_search_url(std::string_view trimmed_query);
 
 // The hits for the query in the service's order; an empty list for a blank query,
