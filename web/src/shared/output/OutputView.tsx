@@ -9,7 +9,8 @@ import { outputModel } from './outputModel';
 
 const box = { position: 'absolute', inset: 0 } as const;
 
-function Logo({ url }: { url: string | null }) {
+// The logo mode: the logo at most 60 % of either side on black, or the product name.
+export function Logo({ url }: { url: string | null }) {
   return (
     <div style={{ ...box, background: '#000', display: 'flex', alignItems: 'center', justifyContent: 'center' }} data-cr-logo="">
       {url ? (
