@@ -10,8 +10,13 @@ export function AnnouncementButton({ banner }: { banner: Banner | null }) {
   const area = useRef<HTMLDivElement>(null);
   useEffect(() => {
     if (!open) return;
+    // Notices and confirmation questions float above everything: pressing them is
+    // not leaving the menu (and would drop an announcement being typed).
     const onPress = (e: MouseEvent) => {
-      if (!area.current?.contains(e.target as Node)) setOpen(false);
+      const target = e.target as Element | null;
+      if (area.current?.contains(target)) return;
+      if (target instanceof Element && target.closest('.op-toasts, [data-cr-confirm]')) return;
+      setOpen(false);
     };
     document.addEventListener('mousedown', onPress);
     return () => document.removeEventListener('mousedown', onPress);

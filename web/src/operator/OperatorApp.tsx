@@ -1,5 +1,6 @@
-import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
+import { useCallback, useEffect, useLayoutEffect, useMemo, useState } from 'react';
 import { createLiveStore, useLiveSocket, useLiveStore } from '../shared/globals';
+import { waitForState } from '../shared/liveStore';
 import type { LiveState, ScheduleItemView } from '../shared/types';
 import { applyAppearance } from './appearance';
 import { initialSettings, type AppSettings } from './settings';
@@ -81,9 +82,10 @@ export function OperatorApp() {
     return () => window.removeEventListener('keydown', onKey);
   }, [state]);
 
-  const stateRef = useRef(state);
-  stateRef.current = state;
-  const actions = useMemo(() => createShellActions(window.api, () => stateRef.current, toast), []);
+  const actions = useMemo(
+    () => createShellActions(window.api, () => store.get().state, toast, (test, ms) => waitForState(store, test, ms)),
+    [store],
+  );
 
   const closeSongEditor = useCallback(() => setSongEditor(null), []);
   const songSaved = useCallback(() => {

@@ -49,7 +49,15 @@ export function ConfirmProvider({ children }: { children: ReactNode }) {
 
 function ConfirmDialog({ options, onAnswer }: { options: ConfirmOptions; onAnswer: (ok: boolean) => void }) {
   const confirmButton = useRef<HTMLButtonElement>(null);
-  useEffect(() => confirmButton.current?.focus(), []);
+  const cancelButton = useRef<HTMLButtonElement>(null);
+  // Focus returns where it was once the question is answered.
+  useEffect(() => {
+    const before = document.activeElement as HTMLElement | null;
+    confirmButton.current?.focus();
+    return () => {
+      if (before && before.isConnected && typeof before.focus === 'function') before.focus();
+    };
+  }, []);
   useEffect(markConfirmationShown, []);
   return (
     <div
@@ -60,18 +68,19 @@ function ConfirmDialog({ options, onAnswer }: { options: ConfirmOptions; onAnswe
       }}
       onKeyDown={(e) => {
         // Handled here, the key goes no further: the shell's Escape would clear the output.
-        if (e.key === 'Enter' || e.key === 'Escape') {
-          e.preventDefault();
-          e.stopPropagation();
-          onAnswer(e.key === 'Enter');
-        }
+        if (e.key !== 'Enter' && e.key !== 'Escape') return;
+        e.preventDefault();
+        e.stopPropagation();
+        // Enter acts on the focused button only: on Cancel it cancels.
+        if (e.key === 'Escape' || e.target === cancelButton.current) onAnswer(false);
+        else if (e.target === confirmButton.current) onAnswer(true);
       }}
     >
       <div className="op-confirm-box" role="alertdialog" aria-modal="true" aria-label={options.title ?? options.message} tabIndex={-1}>
         {options.title && <div className="op-confirm-title">{options.title}</div>}
         <div className="op-confirm-message">{options.message}</div>
         <div className="op-confirm-buttons">
-          <button type="button" className="op-confirm-cancel" onClick={() => onAnswer(false)}>
+          <button type="button" className="op-confirm-cancel" ref={cancelButton} onClick={() => onAnswer(false)}>
             Cancel
           </button>
           <button type="button" className="op-confirm-ok" ref={confirmButton} onClick={() => onAnswer(true)}>

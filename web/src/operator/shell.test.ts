@@ -3,13 +3,14 @@ import { startsBannerAfterSave } from './AnnouncementMenu';
 import { applyAppearance } from './appearance';
 import { createClickSorter } from './clickSorter';
 import { readRailWidth, writeRailWidth } from './railWidth';
-import { createShellActions } from './shellActions';
-import { isTextField, shortcutFor, toggledMode } from './shortcuts';
+import { createShellActions, NEW_ROW_WAIT_MS } from './shellActions';
+import { createLiveStore, waitForState } from '../shared/liveStore';
+import { ownsKeys, shortcutFor, toggledMode } from './shortcuts';
 import { createToastStore, type Toast } from './toast';
 import type { LiveState } from '../shared/types';
 
 const el = (tagName: string, extra: Record<string, unknown> = {}) => ({ tagName, ...extra }) as unknown as EventTarget;
-const press = (key: string, extra: Partial<{ ctrlKey: boolean; metaKey: boolean; target: EventTarget | null }> = {}) =>
+const press = (key: string, extra: Partial<{ ctrlKey: boolean; metaKey: boolean; target: EventTarget | null; defaultPrevented: boolean }> = {}) =>
   shortcutFor({ key, ctrlKey: false, metaKey: false, target: el('BODY'), ...extra });
 
 describe('shortcuts', () => {
@@ -33,19 +34,32 @@ describe('shortcuts', () => {
     expect(s?.preventDefault).toBe(prevent);
   });
 
-  it('ignores other keys and leaves keys in text fields to the field, except Ctrl/Cmd+K', () => {
+  it('ignores other keys and leaves keys in controls that use them to the control, except Ctrl/Cmd+K', () => {
     expect(press('x')).toBeNull();
     expect(press('Enter')).toBeNull();
-    for (const field of [el('INPUT', { type: 'text' }), el('INPUT', { type: 'search' }), el('TEXTAREA'), el('DIV', { isContentEditable: true })]) {
-      expect(isTextField(field)).toBe(true);
+    const controls = [
+      el('INPUT', { type: 'text' }), el('INPUT', { type: 'search' }), el('INPUT', {}), el('TEXTAREA'), el('DIV', { isContentEditable: true }),
+      el('SELECT'), el('INPUT', { type: 'range' }), el('INPUT', { type: 'checkbox' }), el('INPUT', { type: 'RADIO' }),
+      el('INPUT', { type: 'color' }), el('INPUT', { type: 'number' }),
+    ];
+    for (const field of controls) {
+      expect(ownsKeys(field)).toBe(true);
+      expect(press('ArrowLeft', { target: field })).toBeNull();
       expect(press('b', { target: field })).toBeNull();
       expect(press(' ', { target: field })).toBeNull();
       expect(press('K', { ctrlKey: true, target: field })).toEqual({ action: { kind: 'scriptureFocus' }, preventDefault: true });
       expect(press('k', { metaKey: true, target: field })?.action.kind).toBe('scriptureFocus');
     }
-    expect(isTextField(el('INPUT', { type: 'checkbox' }))).toBe(false);
+    expect(ownsKeys(el('INPUT', { type: 'button' }))).toBe(false);
     expect(press(' ', { target: el('BUTTON') })?.action.kind).toBe('next');
+    expect(press(' ', { target: el('INPUT', { type: 'submit' }) })?.action.kind).toBe('next');
     expect(press('k')).toBeNull();
+  });
+
+  it('takes no key that a control has already handled', () => {
+    for (const key of [' ', 'ArrowRight', 'ArrowLeft', 'b', 'F1', 'Escape', 'k']) {
+      expect(press(key, { defaultPrevented: true, ctrlKey: key === 'k' })).toBeNull();
+    }
   });
 
   it('toggles back to the live slide only when the mode already shows', () => {
@@ -131,9 +145,13 @@ describe('timers', () => {
 });
 
 describe('shell actions', () => {
-  function setup(fail: Record<string, unknown> = {}, rows = 3) {
+  const rowsOf = (...ids: string[]) => ({ schedule: ids.map((id) => ({ id })) }) as LiveState;
+
+  // arrives: the states the live channel delivers after the add, in order.
+  function setup(fail: Record<string, unknown> = {}, before: LiveState | null = rowsOf('a', 'b', 'c'), arrives: LiveState[] = []) {
     const calls: string[] = [];
     const errors: string[] = [];
+    const waits: number[] = [];
     const method = (name: string) => (...args: unknown[]) => {
       calls.push(`${name}(${args.map((a) => JSON.stringify(a)).join(',')})`);
       return name in fail ? Promise.reject(fail[name]) : Promise.resolve(null);
@@ -145,27 +163,36 @@ describe('shell actions', () => {
       addMediaToSchedule: method('addMediaToSchedule'),
       goLive: method('goLive'),
     };
-    const state = rows < 0 ? null : ({ schedule: Array.from({ length: rows }) } as LiveState);
-    const actions = createShellActions(api, () => state, { error: (t) => errors.push(t) });
-    return { actions, calls, errors };
+    const wait = async (test: (s: LiveState) => boolean, ms: number) => {
+      waits.push(ms);
+      return arrives.find(test) ?? null;
+    };
+    const actions = createShellActions(api, () => before, { error: (t) => errors.push(t) }, wait);
+    return { actions, calls, errors, waits };
   }
 
-  it('adds a passage and puts the new last row live', async () => {
-    const { actions, calls, errors } = setup();
+  it('adds a passage and puts live the row the add produced, once its state arrives', async () => {
+    // A state without the new row (another change) comes first; the new row lands mid-list.
+    const { actions, calls, errors, waits } = setup({}, rowsOf('a', 'b', 'c'), [rowsOf('a', 'c'), rowsOf('a', 'new', 'c')]);
     expect(await actions.onAddScriptureAndGoLive({ ref: 'John 3:16' })).toBe(true);
-    expect(calls).toEqual(['addScriptureToSchedule({"ref":"John 3:16"})', 'goLive(3)']);
+    expect(calls).toEqual(['addScriptureToSchedule({"ref":"John 3:16"})', 'goLive(1)']);
     expect(errors).toEqual([]);
-    const before = setup({}, -1);
-    await before.actions.onAddScriptureAndGoLive({});
-    expect(before.calls[1]).toBe('goLive(0)');
+    expect(waits).toEqual([NEW_ROW_WAIT_MS]);
+    const empty = setup({}, null, [rowsOf('x')]);
+    await empty.actions.onAddScriptureAndGoLive({});
+    expect(empty.calls[1]).toBe('goLive(0)');
   });
 
-  it('puts nothing live when the add fails, with one notice', async () => {
+  it('puts nothing live when the add fails or its row never arrives, with one notice', async () => {
     const { actions, calls, errors } = setup({ addScriptureToSchedule: 'Error: no such book' });
     expect(await actions.onAddScriptureAndGoLive({})).toBe(false);
     expect(calls).toEqual(['addScriptureToSchedule({})']);
     expect(errors).toEqual(['no such book']);
-    const failedLive = setup({ goLive: '' });
+    const lost = setup({}, rowsOf('a'), [rowsOf('a')]);
+    expect(await lost.actions.onAddScriptureAndGoLive({})).toBe(false);
+    expect(lost.calls).toEqual(['addScriptureToSchedule({})']);
+    expect(lost.errors).toEqual(['The passage was added, but its row did not arrive; nothing was put live']);
+    const failedLive = setup({ goLive: '' }, rowsOf(), [rowsOf('n')]);
     await failedLive.actions.onAddScriptureAndGoLive({});
     expect(failedLive.errors).toEqual(['Could not put the passage live']);
   });
@@ -184,6 +211,24 @@ describe('shell actions', () => {
     expect(failed.errors).toEqual([fallback]);
   });
 });
+
+describe('waiting for a live state', () => {
+  it('answers the current or a coming state that passes, else null after the time', async () => {
+    vi.useFakeTimers();
+    const store = createLiveStore();
+    store.apply(rowsState('a'));
+    expect(await waitForState(store, (s) => s.schedule.length === 1, 100)).toEqual(rowsState('a'));
+    const coming = waitForState(store, (s) => s.schedule.length === 2, 100);
+    store.apply(rowsState('a', 'b'));
+    expect(await coming).toEqual(rowsState('a', 'b'));
+    const never = waitForState(store, () => false, 100);
+    vi.advanceTimersByTime(100);
+    expect(await never).toBeNull();
+    vi.useRealTimers();
+  });
+});
+
+const rowsState = (...ids: string[]) => ({ schedule: ids.map((id) => ({ id })) }) as LiveState;
 
 describe('appearance', () => {
   it('sets or removes the colour scheme and scales the root font', () => {

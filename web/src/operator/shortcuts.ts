@@ -13,6 +13,8 @@ export interface KeyPress {
   ctrlKey: boolean;
   metaKey: boolean;
   target: EventTarget | null;
+  // Already handled by the focused control (a drag handle picking up its row, say).
+  defaultPrevented?: boolean;
 }
 
 export interface Shortcut {
@@ -20,17 +22,17 @@ export interface Shortcut {
   preventDefault: boolean;
 }
 
-const NON_TEXT_INPUTS = new Set([
-  'button', 'checkbox', 'color', 'file', 'hidden', 'image', 'radio', 'range', 'reset', 'submit',
-]);
+// Inputs that are pressed rather than operated with keys.
+const BUTTON_INPUTS = new Set(['button', 'hidden', 'image', 'reset', 'submit']);
 
-// A field that takes typed text: the key belongs to it.
-export function isTextField(target: EventTarget | null): boolean {
+// A control that uses keys of its own (text, number, slider, checkbox, radio, colour,
+// select): the key belongs to it.
+export function ownsKeys(target: EventTarget | null): boolean {
   const el = target as (Partial<HTMLElement> & { tagName?: string; type?: string }) | null;
   if (!el || typeof el.tagName !== 'string') return false;
   const tag = el.tagName.toUpperCase();
-  if (tag === 'TEXTAREA') return true;
-  if (tag === 'INPUT') return !NON_TEXT_INPUTS.has(String(el.type ?? 'text').toLowerCase());
+  if (tag === 'TEXTAREA' || tag === 'SELECT') return true;
+  if (tag === 'INPUT') return !BUTTON_INPUTS.has(String(el.type ?? 'text').toLowerCase());
   return el.isContentEditable === true;
 }
 
@@ -41,10 +43,11 @@ const TOGGLES: Record<string, 'logo' | 'blank' | 'clear'> = {
 };
 
 export function shortcutFor(e: KeyPress): Shortcut | null {
+  if (e.defaultPrevented) return null;
   if ((e.ctrlKey || e.metaKey) && e.key.toLowerCase() === 'k') {
     return { action: { kind: 'scriptureFocus' }, preventDefault: true };
   }
-  if (isTextField(e.target)) return null;
+  if (ownsKeys(e.target)) return null;
   if (e.key === ' ' || e.key === 'ArrowRight') return { action: { kind: 'next' }, preventDefault: true };
   if (e.key === 'ArrowLeft') return { action: { kind: 'prev' }, preventDefault: false };
   const mode = TOGGLES[e.key];

@@ -41,3 +41,27 @@ export function createLiveStore(): LiveStore {
 export function useLiveStore<K extends keyof LiveSnapshot>(store: LiveStore, field: K): LiveSnapshot[K] {
   return useSyncExternalStore(store.subscribe, () => store.get()[field]);
 }
+
+// The first state, current or coming, that passes the test; null once timeoutMs has
+// passed without one.
+export function waitForState(store: LiveStore, test: (s: LiveState) => boolean, timeoutMs: number): Promise<LiveState | null> {
+  return new Promise((resolve) => {
+    let settled = false;
+    let unsubscribe = () => {};
+    let timer: ReturnType<typeof setTimeout> | undefined;
+    const finish = (s: LiveState | null) => {
+      if (settled) return;
+      settled = true;
+      unsubscribe();
+      clearTimeout(timer);
+      resolve(s);
+    };
+    const check = () => {
+      const s = store.get().state;
+      if (s && test(s)) finish(s);
+    };
+    unsubscribe = store.subscribe(check);
+    timer = setTimeout(() => finish(null), timeoutMs);
+    check();
+  });
+}

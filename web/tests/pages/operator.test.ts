@@ -134,6 +134,30 @@ describe('operator window: announcement menu', () => {
     await expect.poll(() => commands().then((c) => c.filter((x) => x.cmd === 'presentations:listAnnouncements').length)).toBe(2);
   });
 
+  it('stays open while a notice or a confirmation is pressed', async () => {
+    await openOperator({ replies: { 'presentations:listAnnouncements': ANNOUNCEMENTS } });
+    await page.locator('.op-announce .op-tb-button').click();
+    await page.locator('[data-cr-announce-menu]').waitFor();
+    await page.evaluate(() => {
+      const stack = document.querySelector('.op-toasts')!;
+      const fake = document.createElement('div');
+      fake.setAttribute('data-cr-toast', '');
+      fake.className = 'op-toast';
+      fake.textContent = 'a notice';
+      stack.append(fake);
+      const confirm = document.createElement('div');
+      confirm.setAttribute('data-cr-confirm', '');
+      confirm.id = 'fake-confirm';
+      confirm.textContent = 'a question';
+      document.body.append(confirm);
+    });
+    await page.locator('[data-cr-toast]', { hasText: 'a notice' }).dispatchEvent('mousedown');
+    await page.locator('#fake-confirm').dispatchEvent('mousedown');
+    expect(await page.locator('[data-cr-announce-menu]').count()).toBe(1);
+    await page.mouse.click(700, 500);
+    await expect.poll(() => page.locator('[data-cr-announce-menu]').count()).toBe(0);
+  });
+
   it('says so when there is no saved announcement', async () => {
     await openOperator({ replies: { 'presentations:listAnnouncements': '[]' } });
     const toggle = page.locator('.op-announce .op-tb-button');
@@ -197,6 +221,33 @@ describe('operator window: keyboard', () => {
     await page.keyboard.press('ArrowLeft');
     expect(await page.getByPlaceholder('Search songs…').inputValue()).toBe('bl c');
     await expect.poll(commands).toEqual(['b', 'bl', 'bl ', 'bl c'].map((q) => ({ cmd: 'songs:list', args: { q } })));
+  });
+
+  it('leaves the keys of a focused select, slider, checkbox, radio, colour or number input to it, and skips handled keys', async () => {
+    await openOperator();
+    await page.evaluate(() => {
+      const box = document.createElement('div');
+      box.id = 'controls';
+      box.innerHTML =
+        '<select id="c-select"><option>a</option><option>b</option></select>' +
+        '<input id="c-range" type="range" min="0" max="10" value="5">' +
+        '<input id="c-checkbox" type="checkbox"><input id="c-radio" type="radio" name="r">' +
+        '<input id="c-color" type="color"><input id="c-number" type="number" value="3">' +
+        '<button id="c-handled">handled</button>';
+      document.body.append(box);
+      document.getElementById('c-handled')!.addEventListener('keydown', (e) => e.preventDefault());
+    });
+    for (const id of ['c-select', 'c-range', 'c-checkbox', 'c-radio', 'c-color', 'c-number', 'c-handled']) {
+      await page.locator(`#${id}`).focus();
+      await clearCommands();
+      // Space would open the colour chooser, which then keeps the keys that follow.
+      const keys = id === 'c-color' ? ['b', 'ArrowLeft', 'ArrowRight', 'l'] : ['b', 'ArrowLeft', 'ArrowRight', 'Space', 'l'];
+      for (const key of keys) await page.keyboard.press(key);
+      // A later key outside the controls shows that the presses above were all seen.
+      await page.evaluate(() => (document.activeElement as HTMLElement | null)?.blur());
+      await page.keyboard.press('F3');
+      await expect.poll(commands, { message: id }).toEqual([{ cmd: 'controller:outputMode', args: { mode: 'clear' } }]);
+    }
   });
 
   it.each(['Settings', 'Countdown'])('closes the %s dialog with Escape and leaves the output alone', async (name) => {

@@ -4,7 +4,7 @@ import { join, resolve } from 'node:path';
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { createServer, type ViteDevServer } from 'vite';
-import { useDesktopPages } from './harness';
+import { fakeDesktopBridge, useDesktopPages } from './harness';
 import type { ShellFixture } from './fixtures/shell';
 
 // The confirmation dialog, Escape handling and toast layering, served from the sources
@@ -32,6 +32,7 @@ afterAll(async () => {
 });
 beforeEach(async () => {
   page = t.page;
+  await fakeDesktopBridge(page, {});
   await page.goto(`${base}/tests/pages/fixtures/shell.html`);
   await page.waitForFunction(() => 'fixture' in window && (window as unknown as { fixture: ShellFixture }).fixture.outsideError !== null);
 });
@@ -41,6 +42,7 @@ const fx = <T>(fn: (f: ShellFixture) => T) =>
 const log = () => fx((f) => f.log);
 const ask = (o: { title?: string; message: string; confirmLabel?: string }) => page.evaluate((opts) => (window as unknown as { fixture: ShellFixture }).fixture.ask(opts), o);
 const dialog = () => page.getByRole('alertdialog');
+const answers = () => log().then((l) => l.filter((x) => x.startsWith('answer')));
 
 describe('confirmation dialog', () => {
   it('opens with the focus on its confirm button; Enter confirms and goes no further', async () => {
@@ -73,6 +75,32 @@ describe('confirmation dialog', () => {
     }
   });
 
+  it('acts on the focused button with Enter (Cancel cancels) and gives the focus back', async () => {
+    await page.evaluate(() => {
+      const b = document.createElement('button');
+      b.id = 'before';
+      b.textContent = 'Remove row';
+      document.body.append(b);
+      b.focus();
+    });
+    await ask({ message: 'Remove the item?', confirmLabel: 'Remove' });
+    await dialog().waitFor();
+    await page.keyboard.press('Shift+Tab');
+    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe('Cancel');
+    await page.keyboard.press('Enter');
+    await expect.poll(answers).toEqual(['answer false']);
+    expect(await page.evaluate(() => document.activeElement?.id)).toBe('before');
+    await ask({ message: 'Remove the item?', confirmLabel: 'Remove' });
+    await dialog().waitFor();
+    await page.locator('.op-confirm-box').focus();
+    await page.keyboard.press('Enter');
+    expect(await dialog().count()).toBe(1);
+    expect(await answers()).toEqual(['answer false']);
+    await page.keyboard.press('Escape');
+    await expect.poll(answers).toEqual(['answer false', 'answer false']);
+    expect(await page.evaluate(() => document.activeElement?.id)).toBe('before');
+  });
+
   it('takes Escape for itself while components beneath close on Escape', async () => {
     await fx((f) => f.open('editor'));
     await ask({ message: 'Discard changes?' });
@@ -93,6 +121,24 @@ describe('confirmation dialog', () => {
 
   it('refuses to be asked for outside its provider', async () => {
     expect(await fx((f) => f.outsideError)).toBe('useConfirm must be used within <ConfirmProvider>');
+  });
+});
+
+describe('error boundary', () => {
+  it('shows a notice in place of a panel that throws, logs it, and leaves the rest working', async () => {
+    await page.locator('[data-fixture-breakable]').waitFor();
+    await fx((f) => f.breakPanel());
+    const notice = page.locator('[data-cr-failed="Test panel"]');
+    await notice.waitFor();
+    expect(await notice.textContent()).toBe('Test panel stopped working because of an error. The rest of the window still works.');
+    const logged = await page.evaluate(() =>
+      (window as unknown as { crTest: { calls: Array<{ cmd: string; args: { message: string } }> } }).crTest.calls
+        .filter((c) => c.cmd === 'debug:log')
+        .map((c) => c.args.message),
+    );
+    expect(logged.some((m) => m.startsWith('panel failed Test panel: Error: drawing failed'))).toBe(true);
+    await page.keyboard.press('b');
+    await expect.poll(log).toContain('shell b');
   });
 });
 
