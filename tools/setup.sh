@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   libsqlite3-dev nlohmann-json3-dev libboost1.81-dev
   libwebkit2gtk-4.1-dev libgtk-3-dev libvips-dev libqrencode-dev libcurl4-openssl-dev libbrotli-dev
   libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
