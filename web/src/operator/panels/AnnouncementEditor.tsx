@@ -1,4 +1,14 @@
-import { OverlayPlaceholder } from './Placeholder';
+import { useState } from 'react';
+import { errorText } from '../../shared/errorText';
+import { toast } from '../toast';
+import { useGuardedClose } from '../useGuardedClose';
+import { EditorDialog } from '../sermons/EditorDialog';
+import { useStoredPresentation } from '../sermons/useStoredPresentation';
+import {
+  announcementDefaults, announcementInput, announcementMessages, canSaveAnnouncement, formFromPresentation, type AnnouncementForm,
+} from '../announcements/announcementForm';
+import { AnnouncementTiming } from '../announcements/AnnouncementTiming';
+import '../announcements/announcements.css';
 
 export interface AnnouncementEditorProps {
   presentationId: string | null;
@@ -7,6 +17,93 @@ export interface AnnouncementEditorProps {
   onSaved: (id: string) => Promise<void>;
 }
 
-export function AnnouncementEditor(props: AnnouncementEditorProps) {
-  return <OverlayPlaceholder name="Announcement editor" onClose={props.onClose} />;
+const FAILED = 'Could not save the announcement';
+
+export function AnnouncementEditor({ presentationId, onClose, onSaved }: AnnouncementEditorProps) {
+  const [form, setForm] = useState(announcementDefaults);
+  const [baseline, setBaseline] = useState(announcementDefaults);
+  const [busy, setBusy] = useState(false);
+
+  useStoredPresentation(presentationId, (p) => {
+    const loaded = formFromPresentation(p);
+    setForm(loaded);
+    setBaseline(loaded);
+  });
+
+  const close = useGuardedClose(JSON.stringify(form) !== JSON.stringify(baseline), onClose);
+  const change = (c: Partial<AnnouncementForm>) => setForm((f) => ({ ...f, ...c }));
+  const canSave = canSaveAnnouncement(form) && !busy;
+
+  const save = async () => {
+    if (!canSave) return;
+    setBusy(true);
+    let id: unknown;
+    try {
+      id = await window.api.saveAnnouncement(announcementInput(form, presentationId));
+      if (typeof id !== 'string') throw new Error('');
+    } catch (e) {
+      toast.error(errorText(e, FAILED));
+      setBusy(false);
+      return;
+    }
+    // The menu closes the dialog before it starts the banner; that failure still says so.
+    await onSaved(id).catch((e: unknown) => toast.error(errorText(e, FAILED)));
+    setBusy(false);
+  };
+
+  const preview = announcementMessages(form.messagesText)[0] ?? 'Your message here';
+  const footer = (
+    <>
+      <button type="button" className="ed-button" onClick={close}>
+        Cancel
+      </button>
+      <button type="button" className="ed-button ed-primary" disabled={!canSave} onClick={() => void save()}>
+        Save
+      </button>
+    </>
+  );
+
+  return (
+    <EditorDialog name="Announcement editor" title={presentationId === null ? 'New announcement' : 'Edit announcement'} width={32} footer={footer} onClose={close}>
+      <div className="an-form">
+        <label className="ed-label">
+          Name
+          <input className="ed-input" placeholder="e.g. Sunday notices" value={form.title} onChange={(e) => change({ title: e.target.value })} />
+        </label>
+        <label className="ed-label">
+          Messages (one per line)
+          <textarea
+            className="ed-input"
+            rows={4}
+            placeholder={'Youth group meets Tuesday 7pm\nPotluck this Sunday after service'}
+            value={form.messagesText}
+            onChange={(e) => change({ messagesText: e.target.value })}
+          />
+        </label>
+        <div className="an-row">
+          <label className="ed-label">
+            Position
+            <select className="ed-input" value={form.position} onChange={(e) => change({ position: e.target.value === 'top' ? 'top' : 'bottom' })}>
+              <option value="bottom">Bottom</option>
+              <option value="top">Top</option>
+            </select>
+          </label>
+          <div className="ed-label">
+            Style
+            <div className="an-colours">
+              <input type="color" title="Background color" aria-label="Background color" value={form.bgColor} onChange={(e) => change({ bgColor: e.target.value })} />
+              <input type="color" title="Text color" aria-label="Text color" value={form.textColor} onChange={(e) => change({ textColor: e.target.value })} />
+            </div>
+          </div>
+        </div>
+        <AnnouncementTiming form={form} onChange={change} />
+        <div className="ed-label">
+          PREVIEW
+          <div className="an-preview" style={{ background: form.bgColor, color: form.textColor }} data-cr-announcement-preview="">
+            {preview}
+          </div>
+        </div>
+      </div>
+    </EditorDialog>
+  );
 }

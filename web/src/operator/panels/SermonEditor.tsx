@@ -1,14 +1,135 @@
+import { useState } from 'react';
+import { errorText } from '../../shared/errorText';
+import { useConfirm } from '../confirm';
+import { toast } from '../toast';
 import type { Theme } from '../types';
-import { OverlayPlaceholder } from './Placeholder';
+import { useGuardedClose } from '../useGuardedClose';
+import { EditorDialog } from '../sermons/EditorDialog';
+import { draftFromPresentation, newSermonDraft, sermonInput, slidesToSave, type SermonDraft } from '../sermons/sermonDraft';
+import { hasSpeakerNotes, joinSermonSlides, splitSermonText } from '../sermons/sermonText';
+import { SermonModeSwitch } from '../sermons/SermonModeSwitch';
+import { SermonPreview } from '../sermons/SermonPreview';
+import { SermonSlidesMode } from '../sermons/SermonSlidesMode';
+import { SermonTextMode } from '../sermons/SermonTextMode';
+import { useStoredPresentation } from '../sermons/useStoredPresentation';
+import '../sermons/sermonEditor.css';
 
 export interface SermonEditorProps {
   presentationId: string | null;
   folderId: string | null;
   themes: Theme[];
   onClose: () => void;
-  onSaved: () => void;
+  onSaved: () => void | Promise<void>;
 }
 
-export function SermonEditor(props: SermonEditorProps) {
-  return <OverlayPlaceholder name="Sermon editor" onClose={props.onClose} />;
+// What a save would store: the measure of unsaved changes.
+const stored = (d: SermonDraft) => JSON.stringify([d.title, d.themeId, slidesToSave(d)]);
+
+export function SermonEditor({ presentationId, folderId, themes, onClose, onSaved }: SermonEditorProps) {
+  const confirm = useConfirm();
+  const [draft, setDraft] = useState(newSermonDraft);
+  const [baseline, setBaseline] = useState(() => stored(newSermonDraft()));
+  // A new sermon keeps the id its first save answered, and stays due for the
+  // schedule until adding it has worked: a second Save neither stores a copy nor
+  // skips the schedule.
+  const [savedId, setSavedId] = useState<string | null>(null);
+  const [scheduleDue, setScheduleDue] = useState(presentationId === null);
+  const [busy, setBusy] = useState(false);
+
+  useStoredPresentation(presentationId, (p) => {
+    const loaded = draftFromPresentation(p);
+    setDraft(loaded);
+    setBaseline(stored(loaded));
+  });
+
+  const close = useGuardedClose(stored(draft) !== baseline, onClose);
+  const change = (c: Partial<SermonDraft>) => setDraft((d) => ({ ...d, ...c }));
+
+  const switchMode = async (mode: SermonDraft['mode']) => {
+    if (mode === draft.mode) return;
+    if (mode === 'slides') {
+      change({ mode, slides: splitSermonText(draft.content) });
+      return;
+    }
+    if (hasSpeakerNotes(draft.slides)) {
+      const ok = await confirm({
+        title: 'Switch to text mode',
+        message: 'Text mode can’t show speaker notes — switching will drop the notes on this sermon. Continue?',
+        confirmLabel: 'Switch & drop notes',
+      });
+      if (!ok) return;
+    }
+    change({ mode, content: joinSermonSlides(draft.slides) });
+  };
+
+  const save = async () => {
+    if (draft.title.trim() === '' || busy) return;
+    setBusy(true);
+    try {
+      const target = presentationId !== null ? { id: presentationId } : { id: savedId, folderId };
+      const id: unknown = await window.api.saveSermon(sermonInput(draft, target));
+      if (typeof id !== 'string') throw new Error('');
+      if (presentationId === null) setSavedId(id);
+      setBaseline(stored(draft));
+      if (scheduleDue) {
+        await window.api.addPresentationToSchedule(id);
+        setScheduleDue(false);
+      }
+      await onSaved();
+    } catch (e) {
+      toast.error(errorText(e, 'Could not save the sermon'));
+    } finally {
+      setBusy(false);
+    }
+  };
+
+  const footer = (
+    <>
+      <button type="button" className="ed-button" onClick={close}>
+        Cancel
+      </button>
+      <button type="button" className="ed-button ed-primary" disabled={draft.title.trim() === '' || busy} onClick={() => void save()}>
+        Save sermon slides
+      </button>
+    </>
+  );
+
+  return (
+    <EditorDialog
+      name="Sermon editor"
+      title={presentationId === null ? 'New sermon slides' : 'Edit sermon slides'}
+      width={56}
+      headerExtra={<SermonModeSwitch mode={draft.mode} onSwitch={(m) => void switchMode(m)} />}
+      footer={footer}
+      onClose={close}
+    >
+      <div className="se-columns">
+        <div className="se-main">
+          <div className="se-fields">
+            <label className="ed-label se-title">
+              Title
+              <input className="ed-input" value={draft.title} onChange={(e) => change({ title: e.target.value })} />
+            </label>
+            <label className="ed-label se-theme">
+              Theme
+              <select className="ed-input" value={draft.themeId ?? ''} onChange={(e) => change({ themeId: e.target.value === '' ? null : e.target.value })}>
+                <option value="">— App default —</option>
+                {themes.map((t) => (
+                  <option key={t.id} value={t.id}>
+                    {t.name}
+                  </option>
+                ))}
+              </select>
+            </label>
+          </div>
+          {draft.mode === 'text' ? (
+            <SermonTextMode content={draft.content} onChange={(content) => change({ content })} />
+          ) : (
+            <SermonSlidesMode slides={draft.slides} onChange={(slides) => change({ slides })} />
+          )}
+        </div>
+        <SermonPreview slides={draft.mode === 'text' ? splitSermonText(draft.content) : draft.slides} />
+      </div>
+    </EditorDialog>
+  );
 }

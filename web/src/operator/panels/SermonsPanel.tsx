@@ -1,4 +1,18 @@
-import { PanelPlaceholder } from './Placeholder';
+import { useEffect, useRef, useState } from 'react';
+import { errorText } from '../../shared/errorText';
+import { createClickSorter } from '../clickSorter';
+import { useConfirm } from '../confirm';
+import { toast } from '../toast';
+import { breadcrumbChain, childFolders, folderDepth, maxFolderDepth } from '../sermons/folders';
+import type { PresentationSummary } from '../sermons/sermonDrag';
+import { FolderRow } from '../sermons/FolderRow';
+import { LibraryFooter } from '../sermons/LibraryFooter';
+import { SermonBreadcrumbs } from '../sermons/SermonBreadcrumbs';
+import { SermonDragArea } from '../sermons/SermonDragArea';
+import { SermonRow } from '../sermons/SermonRow';
+import { useFolderActions } from '../sermons/useFolderActions';
+import { useSermonLibrary } from '../sermons/useSermonLibrary';
+import '../sermons/sermons.css';
 
 export interface SermonsPanelProps {
   onAddToSchedule: (id: string) => Promise<boolean>;
@@ -7,6 +21,107 @@ export interface SermonsPanelProps {
   confirmBeforeDelete: boolean;
 }
 
-export function SermonsPanel(_props: SermonsPanelProps) {
-  return <PanelPlaceholder name="Sermons" />;
+// The sermon library: folders up to three deep, a search over every sermon, and
+// filing by dragging a sermon onto a folder.
+export function SermonsPanel({ onAddToSchedule, onEditSermon, refreshSignal, confirmBeforeDelete }: SermonsPanelProps) {
+  const lib = useSermonLibrary(refreshSignal);
+  const folderActions = useFolderActions(lib.current, confirmBeforeDelete, lib.reloadFolders);
+  const confirm = useConfirm();
+  const [dragged, setDragged] = useState<PresentationSummary | null>(null);
+  const [renaming, setRenaming] = useState<{ id: string; text: string } | null>(null);
+
+  const handlers = useRef({ onEditSermon, onAddToSchedule });
+  handlers.current = { onEditSermon, onAddToSchedule };
+  const [clicks] = useState(() =>
+    createClickSorter<string>(
+      (id) => handlers.current.onEditSermon(id, null),
+      (id) => void handlers.current.onAddToSchedule(id),
+    ),
+  );
+  useEffect(() => () => clicks.cancel(), [clicks]);
+
+  const searching = lib.search.trim() !== '';
+  const children = searching ? [] : childFolders(lib.folders, lib.current);
+
+  const deleteSermon = async (s: PresentationSummary) => {
+    const message = `Delete “${s.title}”? It will be removed from the library and any schedule. This cannot be undone.`;
+    if (confirmBeforeDelete && !(await confirm({ title: 'Delete sermon', message }))) return;
+    window.api.deleteSermon(s.id).then(
+      () => {
+        toast.success('Sermon deleted');
+        lib.reloadSermons();
+      },
+      (e: unknown) => toast.error(errorText(e, 'Could not delete the sermon')),
+    );
+  };
+
+  const moveSermon = (s: PresentationSummary, folderId: string | null) => {
+    window.api.moveSermonToFolder(s.id, folderId).then(
+      () => {
+        toast.success('Sermon moved');
+        lib.reloadSermons();
+      },
+      (e: unknown) => toast.error(errorText(e, 'Could not move the sermon')),
+    );
+  };
+
+  const commitRename = () => {
+    if (!renaming) return;
+    setRenaming(null);
+    folderActions.rename(renaming.id, renaming.text);
+  };
+
+  return (
+    <div className="sm-panel" data-cr-panel="Sermons">
+      <input
+        className="op-search"
+        type="search"
+        placeholder="Search all sermons…"
+        aria-label="Search all sermons"
+        value={lib.search}
+        onChange={(e) => lib.setSearch(e.target.value)}
+      />
+      {folderActions.folderError !== null && <div className="sm-error">{folderActions.folderError}</div>}
+      <SermonDragArea dragged={dragged} onDraggedChange={setDragged} onMove={moveSermon}>
+        {!searching && (
+          <SermonBreadcrumbs chain={breadcrumbChain(lib.folders, lib.current)} current={lib.current} dragActive={dragged !== null} onOpen={lib.openFolder} />
+        )}
+        <div className="sm-list">
+          {children.map((f) => (
+            <FolderRow
+              key={f.id}
+              folder={f}
+              dragActive={dragged !== null}
+              isRenaming={renaming?.id === f.id}
+              renameValue={renaming?.text ?? ''}
+              onRenameValueChange={(text) => setRenaming({ id: f.id, text })}
+              onCommitRename={commitRename}
+              onCancelRename={() => setRenaming(null)}
+              onEnter={() => lib.openFolder(f.id)}
+              onStartRename={() => setRenaming({ id: f.id, text: f.name })}
+              onDelete={() => void folderActions.remove(f.id)}
+            />
+          ))}
+          {lib.sermons.map((s) => (
+            <SermonRow
+              key={s.id}
+              sermon={s}
+              onClick={() => clicks.click(s.id)}
+              onDoubleClick={() => clicks.doubleClick(s.id)}
+              onDelete={() => void deleteSermon(s)}
+            />
+          ))}
+          {!searching && children.length === 0 && lib.sermons.length === 0 && (
+            <div className="op-empty">Empty — add a sermon or a folder below.</div>
+          )}
+          {searching && lib.sermons.length === 0 && <div className="op-empty">No sermons match “{lib.search}”.</div>}
+        </div>
+      </SermonDragArea>
+      <LibraryFooter
+        canAddFolder={folderDepth(lib.folders, lib.current) < maxFolderDepth}
+        onCreateFolder={folderActions.create}
+        onNewSermon={() => onEditSermon(null, lib.current)}
+      />
+    </div>
+  );
 }

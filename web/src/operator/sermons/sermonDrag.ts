@@ -1,0 +1,43 @@
+import type { Modifier } from '@dnd-kit/core';
+
+// One row of the sermon lists ("presentations:listSermons" / "searchSermons").
+export interface PresentationSummary {
+  id: string;
+  title: string;
+  folderId: string | null;
+  updatedAt: string;
+}
+
+// What a drop target files a sermon into: a folder, or the top level (null).
+export interface DropTargetData {
+  folderId: string | null;
+}
+
+export const crumbTargetId = (folderId: string | null) => `crumb:${folderId ?? ''}`;
+export const rowTargetId = (folderId: string) => `folder:${folderId}`;
+
+// The folder a released sermon moves to; null when the drop does nothing (outside
+// every target, or onto the folder it is already in).
+export function dropDestination(
+  sermon: PresentationSummary | null,
+  target: DropTargetData | null | undefined,
+): { folderId: string | null } | null {
+  if (!sermon || !target) return null;
+  if ((sermon.folderId ?? null) === target.folderId) return null;
+  return { folderId: target.folderId };
+}
+
+export const DRAG_START_PX = 6;
+const CHIP_OFFSET_PX = 12;
+
+// Keeps the dragged chip just below and right of the pointer, wherever on the row
+// the drag began.
+export const chipAtPointer: Modifier = ({ activatorEvent, activeNodeRect, transform }) => {
+  if (!activatorEvent || !activeNodeRect || !('clientX' in activatorEvent)) return transform;
+  const e = activatorEvent as PointerEvent;
+  return {
+    ...transform,
+    x: transform.x + e.clientX - activeNodeRect.left + CHIP_OFFSET_PX,
+    y: transform.y + e.clientY - activeNodeRect.top + CHIP_OFFSET_PX,
+  };
+};
