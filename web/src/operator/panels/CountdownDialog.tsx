@@ -1,10 +1,107 @@
-import { OverlayPlaceholder } from './Placeholder';
+import { useEffect, useState } from 'react';
+import type { CountdownConfig } from '../../shared/types';
+import { errorText } from '../../shared/errorText';
+import { toast } from '../toast';
+import { BackgroundPicker, readBackgroundAssets, type MediaAsset } from '../dialogs/BackgroundPicker';
+import { defaultCountdownConfig, optionalText, readLastConfig } from '../dialogs/countdownConfig';
+import { DialogFrame } from '../dialogs/DialogFrame';
+import { DurationFields } from '../dialogs/DurationFields';
+import '../dialogs/countdownDialog.css';
 
 export interface CountdownDialogProps {
+  // The output shows the countdown now.
   active: boolean;
   onClose: () => void;
 }
 
-export function CountdownDialog(props: CountdownDialogProps) {
-  return <OverlayPlaceholder name="Countdown" onClose={props.onClose} />;
+export function CountdownDialog({ active, onClose }: CountdownDialogProps) {
+  const [config, setConfig] = useState<CountdownConfig>(defaultCountdownConfig);
+  const [assets, setAssets] = useState<MediaAsset[]>([]);
+  const edit = (fields: Partial<CountdownConfig>) => setConfig((c) => ({ ...c, ...fields }));
+
+  useEffect(() => {
+    let live = true;
+    window.api.listMedia().then(
+      (v: unknown) => live && setAssets(readBackgroundAssets(v)),
+      () => {},
+    );
+    // The last started config replaces whatever was edited before it arrived.
+    window.api.getLastCountdownConfig().then(
+      (v: unknown) => {
+        const last = readLastConfig(v);
+        if (live && last) setConfig(last);
+      },
+      () => {},
+    );
+    return () => {
+      live = false;
+    };
+  }, []);
+
+  const start = () => {
+    window.api.startCountdown(config).then(onClose, (e: unknown) => toast.error(errorText(e, 'Could not start the countdown')));
+  };
+  const stop = () => {
+    window.api.stopCountdown().then(onClose, (e: unknown) => toast.error(errorText(e, 'Could not stop the countdown')));
+  };
+
+  const footer = (
+    <>
+      {active && (
+        <button type="button" className="op-dialog-button op-dialog-danger" onClick={stop}>
+          Stop
+        </button>
+      )}
+      <button type="button" className="op-dialog-button" onClick={onClose}>
+        Cancel
+      </button>
+      <button type="button" className="op-dialog-button op-dialog-primary" disabled={!(config.durationSeconds > 0)} onClick={start}>
+        {active ? 'Restart' : 'Start'}
+      </button>
+    </>
+  );
+  return (
+    <DialogFrame title="Countdown Timer" onClose={onClose} footer={footer}>
+      <DurationFields durationSeconds={config.durationSeconds} onChange={(durationSeconds) => edit({ durationSeconds })} />
+      <div className="op-field-pair">
+        <label className="op-field">
+          <span className="op-field-label">Label (optional)</span>
+          <input
+            className="op-field-input"
+            placeholder="e.g. Service begins in"
+            value={config.label ?? ''}
+            onChange={(e) => edit({ label: optionalText(e.target.value) })}
+          />
+        </label>
+        <label className="op-field">
+          <span className="op-field-label">When finished (optional)</span>
+          <input
+            className="op-field-input"
+            placeholder="e.g. Starting now!"
+            value={config.finishedMessage ?? ''}
+            onChange={(e) => edit({ finishedMessage: optionalText(e.target.value) })}
+          />
+        </label>
+      </div>
+      <div className="op-field-pair">
+        <label className="op-field">
+          <span className="op-field-label">Text color</span>
+          <input className="op-color-input" type="color" value={config.textColor} onChange={(e) => edit({ textColor: e.target.value })} />
+        </label>
+        <label className="op-field">
+          <span className="op-field-label">Backdrop color (behind the background)</span>
+          <input className="op-color-input" type="color" value={config.bgColor} onChange={(e) => edit({ bgColor: e.target.value })} />
+        </label>
+      </div>
+      <label className="op-check">
+        <input type="checkbox" checked={config.showProgressRing} onChange={(e) => edit({ showProgressRing: e.target.checked })} />
+        Show a progress ring around the digits
+      </label>
+      <BackgroundPicker
+        assets={assets}
+        selectedId={config.bgMediaId}
+        onPick={(m) => edit({ bgMediaId: m ? m.id : null, bgMediaType: m ? m.mediaType : null })}
+      />
+    </DialogFrame>
+  );
 }

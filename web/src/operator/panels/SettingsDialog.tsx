@@ -1,5 +1,20 @@
+import { useCallback, useEffect, useState } from 'react';
 import type { AppSettings } from '../settings';
-import { OverlayPlaceholder } from './Placeholder';
+import { AboutSection } from '../dialogs/AboutSection';
+import { AppearanceSection } from '../dialogs/AppearanceSection';
+import { BehaviorSection } from '../dialogs/BehaviorSection';
+import { BibleVersionsSection } from '../dialogs/BibleVersionsSection';
+import { readTranslations, type Translation } from '../dialogs/bibleVersions';
+import { ClockSection } from '../dialogs/ClockSection';
+import { ConnectPhoneSection } from '../dialogs/ConnectPhoneSection';
+import { DialogFrame } from '../dialogs/DialogFrame';
+import { OutputDisplaySection } from '../dialogs/OutputDisplaySection';
+import { PresentationDefaultsSection } from '../dialogs/PresentationDefaultsSection';
+import { ShortcutsSection } from '../dialogs/ShortcutsSection';
+import { StageDisplaySection } from '../dialogs/StageDisplaySection';
+import { useOutputDisplay } from '../dialogs/useOutputDisplay';
+import { useSettingWriter } from '../dialogs/useSettingWriter';
+import '../dialogs/settingsDialog.css';
 
 export interface SettingsDialogProps {
   settings: AppSettings;
@@ -8,6 +23,47 @@ export interface SettingsDialogProps {
   onClose: () => void;
 }
 
-export function SettingsDialog(props: SettingsDialogProps) {
-  return <OverlayPlaceholder name="Settings" onClose={props.onClose} />;
+// The panel's text size while the text-size slider is dragged: the page's size at the
+// start of the drag, so the slider stays where the pointer holds it.
+function rootFontSize(): string {
+  return getComputedStyle(document.documentElement).fontSize;
+}
+
+export function SettingsDialog({ settings, onSettingsChanged, onClose }: SettingsDialogProps) {
+  const output = useOutputDisplay();
+  const writer = useSettingWriter(onSettingsChanged);
+  const [translations, setTranslations] = useState<Translation[]>([]);
+  const [heldFontSize, setHeldFontSize] = useState<string | undefined>(undefined);
+  const onDragging = useCallback((dragging: boolean) => setHeldFontSize(dragging ? rootFontSize() : undefined), []);
+
+  useEffect(() => {
+    let live = true;
+    window.api.listBibles().then(
+      (v: unknown) => live && setTranslations(readTranslations(v)),
+      () => {},
+    );
+    return () => {
+      live = false;
+    };
+  }, []);
+
+  const footer = (
+    <button type="button" className="op-dialog-button" onClick={onClose}>
+      Done
+    </button>
+  );
+  return (
+    <DialogFrame title="Settings" onClose={onClose} footer={footer} fontSize={heldFontSize}>
+      <OutputDisplaySection displays={output.displays} choice={output.choice} onChoose={output.choose} />
+      <ConnectPhoneSection />
+      <StageDisplaySection />
+      <AppearanceSection settings={settings} writer={writer} onDragging={onDragging} />
+      <PresentationDefaultsSection settings={settings} translations={translations} writer={writer} />
+      <BibleVersionsSection translations={translations} hidden={settings.hiddenTranslationIds} writer={writer} />
+      <BehaviorSection settings={settings} writer={writer} />
+      <ClockSection settings={settings} writer={writer} />
+      <ShortcutsSection />
+      <AboutSection />
+    </DialogFrame>
+  );
 }
