@@ -1,5 +1,16 @@
+import { useCallback, useEffect, useRef, useState } from 'react';
+import { Plus } from 'lucide-react';
+import { errorText } from '../../shared/errorText';
+import { useConfirm } from '../confirm';
+import { PanelBoundary } from '../PanelBoundary';
+import { toast } from '../toast';
 import type { Theme } from '../types';
-import { PanelPlaceholder } from './Placeholder';
+import { nextDefault, NO_DEFAULTS, readDefaults, type DefaultType, type ThemeDefaults } from '../themes/defaultChips';
+import { templateDraft } from '../themes/templates';
+import { ThemeCard } from '../themes/ThemeCard';
+import { draftFromTheme, saveInput, type StoredTheme, type ThemeDraft } from '../themes/themeDraft';
+import { ThemeEditorHost } from '../themes/ThemeEditorHost';
+import { ThemeTemplatePicker } from '../themes/ThemeTemplatePicker';
 
 export interface ThemesPanelProps {
   themes: Theme[];
@@ -8,6 +19,97 @@ export interface ThemesPanelProps {
   confirmBeforeDelete: boolean;
 }
 
-export function ThemesPanel(_props: ThemesPanelProps) {
-  return <PanelPlaceholder name="Themes" />;
+const ignore = () => {};
+
+// The defaults as last answered; an answer that comes after a newer question is dropped.
+function useThemeDefaults() {
+  const [defaults, setDefaults] = useState<ThemeDefaults>(NO_DEFAULTS);
+  const asked = useRef(0);
+  const reload = useCallback(() => {
+    const n = ++asked.current;
+    window.api.listThemeDefaults().then((answer: unknown) => {
+      if (n === asked.current) setDefaults((known) => readDefaults(answer, known));
+    }, ignore);
+  }, []);
+  useEffect(reload, [reload]);
+  return { defaults, reload };
+}
+
+export function ThemesPanel({ themes, onThemesChanged, confirmBeforeDelete }: ThemesPanelProps) {
+  const { defaults, reload } = useThemeDefaults();
+  const [pickerOpen, setPickerOpen] = useState(false);
+  const [editing, setEditing] = useState<ThemeDraft | null>(null);
+  const confirm = useConfirm();
+  const list = themes as unknown as StoredTheme[];
+
+  const setDefault = async (type: DefaultType, theme: StoredTheme) => {
+    try {
+      await window.api.setDefaultTheme(type, nextDefault(defaults, type, theme.id));
+    } catch (e) {
+      toast.error(errorText(e, 'Could not change the default theme'));
+    }
+    reload();
+  };
+
+  const remove = async (theme: StoredTheme) => {
+    if (confirmBeforeDelete && !(await confirm({ title: 'Delete theme', message: `Delete theme “${theme.name}”?` }))) return;
+    try {
+      await window.api.deleteTheme(theme.id);
+    } catch (e) {
+      toast.error(errorText(e, 'Could not delete this theme'));
+      return;
+    }
+    toast.success(`Deleted “${theme.name}”`);
+    // A failed reload of the list is not shown, as with every background load.
+    await onThemesChanged().catch(ignore);
+    reload();
+  };
+
+  const save = async (draft: ThemeDraft) => {
+    try {
+      await window.api.saveTheme(saveInput(draft));
+    } catch (e) {
+      toast.error(errorText(e, 'Could not save the theme'));
+      return;
+    }
+    setEditing(null);
+    toast.success('Theme saved');
+    await onThemesChanged().catch(ignore);
+  };
+
+  const closeEditor = useCallback(() => setEditing(null), []);
+  return (
+    <div className="op-th-panel">
+      <div className="op-th-list">
+        {list.length === 0 && <div className="op-empty">No themes yet.</div>}
+        {list.map((t) => (
+          <ThemeCard
+            key={t.id}
+            theme={t}
+            defaults={defaults}
+            onChip={(type) => void setDefault(type, t)}
+            onEdit={() => setEditing(draftFromTheme(t))}
+            onDelete={() => void remove(t)}
+          />
+        ))}
+      </div>
+      <button type="button" className="op-plain-button op-th-new" onClick={() => setPickerOpen(true)}>
+        <Plus size={14} aria-hidden /> New theme
+      </button>
+      {pickerOpen && (
+        <ThemeTemplatePicker
+          onClose={() => setPickerOpen(false)}
+          onPick={(t) => {
+            setPickerOpen(false);
+            setEditing(templateDraft(t));
+          }}
+        />
+      )}
+      {editing && (
+        <PanelBoundary name="Theme editor" onClose={closeEditor}>
+          <ThemeEditorHost draft={editing} onClose={closeEditor} onSaved={save} />
+        </PanelBoundary>
+      )}
+    </div>
+  );
 }

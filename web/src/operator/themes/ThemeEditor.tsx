@@ -1,0 +1,60 @@
+import { useCallback, useState } from 'react';
+import { useGuardedClose } from '../useGuardedClose';
+import { BackgroundPicker } from './BackgroundPicker';
+import type { MediaFile } from './editorChoices';
+import { canSave, sameDraft, type ThemeDraft } from './themeDraft';
+import { ThemeLayoutControls } from './ThemeLayoutControls';
+import { ThemeDialog } from './ThemeDialog';
+import { ThemePreview } from './ThemePreview';
+import { ThemeTextControls } from './ThemeTextControls';
+
+export interface ThemeEditorProps {
+  draft: ThemeDraft;
+  media: MediaFile[];
+  onClose: () => void;
+  // Stores the draft; the editor stays open with its changes when that fails.
+  onSaved: (draft: ThemeDraft) => Promise<void> | void;
+}
+
+export function ThemeEditor({ draft: initial, media, onClose, onSaved }: ThemeEditorProps) {
+  const [draft, setDraft] = useState(initial);
+  const [counter, setCounter] = useState(0);
+  const [saving, setSaving] = useState(false);
+  const close = useGuardedClose(!sameDraft(draft, initial), onClose);
+
+  const change = useCallback((patch: Partial<ThemeDraft>) => {
+    setDraft((d) => ({ ...d, ...patch }));
+    // A new transition plays at once on the preview.
+    if ('transitionType' in patch || 'transitionMs' in patch) setCounter((n) => n + 1);
+  }, []);
+
+  const save = async () => {
+    setSaving(true);
+    try {
+      await onSaved(draft);
+    } finally {
+      setSaving(false);
+    }
+  };
+
+  return (
+    <ThemeDialog title={initial.id ? 'Edit theme' : 'New theme'} className="op-th-editor" onClose={close}>
+      <div className="op-th-body">
+        <ThemePreview draft={draft} counter={counter} onReplay={() => setCounter((n) => n + 1)} />
+        <div className="op-th-controls">
+          <ThemeTextControls draft={draft} onChange={change} />
+          <BackgroundPicker draft={draft} media={media} onChange={change} />
+          <ThemeLayoutControls draft={draft} onChange={change} />
+        </div>
+      </div>
+      <footer className="op-th-footer">
+        <button type="button" className="op-plain-button" onClick={close}>
+          Cancel
+        </button>
+        <button type="button" className="op-th-primary" disabled={!canSave(draft.name) || saving} onClick={save}>
+          Save theme
+        </button>
+      </footer>
+    </ThemeDialog>
+  );
+}
