@@ -1,13 +1,142 @@
-import { PanelPlaceholder } from './Placeholder';
+import { useEffect, useMemo, useRef, useState, type KeyboardEvent } from 'react';
+import { ChevronDown, ChevronRight } from 'lucide-react';
+import { localNamesFor } from '../scripture/books';
+import { BookSuggestions } from '../scripture/BookSuggestions';
+import { PassagePreview } from '../scripture/PassagePreview';
+import { referencePayload, versesPayload } from '../scripture/payload';
+import { formatReference, isSearchMode, parseReference, toPassageRef } from '../scripture/reference';
+import { ScriptureBrowser } from '../scripture/ScriptureBrowser';
+import { SearchHits } from '../scripture/SearchHits';
+import { TranslationBar } from '../scripture/TranslationBar';
+import type { AddPassage, ScripturePayload, SplitMode, VerseSearchHit } from '../scripture/types';
+import { useBooks, usePassage, useTranslations, useVerseSearch } from '../scripture/useBibleData';
+import '../scripture/scripture.css';
 
 export interface ScripturePanelProps {
-  onAddToSchedule: (payload: unknown) => Promise<boolean>;
-  onAddAndGoLive: (payload: unknown) => Promise<boolean>;
+  onAddToSchedule: AddPassage;
+  onAddAndGoLive: AddPassage;
   focusSignal: number;
   defaultTranslationId: string | null;
   hiddenTranslationIds: string[];
 }
 
-export function ScripturePanel(_props: ScripturePanelProps) {
-  return <PanelPlaceholder name="Scripture" />;
+export function ScripturePanel({ onAddToSchedule, onAddAndGoLive, focusSignal, defaultTranslationId, hiddenTranslationIds }: ScripturePanelProps) {
+  const { translations, translationId, setTranslationId } = useTranslations(defaultTranslationId, hiddenTranslationIds);
+  const books = useBooks(translationId);
+  const [text, setText] = useState('');
+  const [mode, setMode] = useState<SplitMode>('auto');
+  const [browsing, setBrowsing] = useState(true);
+  const [highlight, setHighlight] = useState(0);
+  const box = useRef<HTMLInputElement>(null);
+
+  const parsed = useMemo(() => parseReference(text), [text]);
+  const searching = isSearchMode(parsed);
+  const search = useVerseSearch(translationId, text, searching);
+  const hasPassage = parsed.bookId !== null && parsed.chapter !== null && parsed.chapter > 0;
+  const verseEnd = parsed.verseEnd ?? parsed.verse;
+  const preview = usePassage(translationId, parsed.bookId, parsed.chapter, parsed.verse, verseEnd);
+  const ref = toPassageRef(text);
+  const localNames = localNamesFor(translationId);
+  const unusable = text.trim() !== '' && ref === null && !searching;
+
+  useEffect(() => {
+    if (focusSignal <= 0) return;
+    box.current?.focus();
+    box.current?.select();
+  }, [focusSignal]);
+
+  const handOn = (payload: ScripturePayload, live: boolean) => void (live ? onAddAndGoLive : onAddToSchedule)(payload);
+  const addReference = (live: boolean) => {
+    if (ref) handOn(referencePayload(ref, translationId ?? '', preview?.length ?? 0, mode), live);
+  };
+  const addHit = (hit: VerseSearchHit, live: boolean) =>
+    handOn(versesPayload(translationId ?? '', hit.bookId, hit.chapter, [hit.verse, hit.verse], mode), live);
+
+  const onKeyDown = (e: KeyboardEvent<HTMLInputElement>) => {
+    if (e.nativeEvent.isComposing) return;
+    if (e.key === 'Enter') {
+      e.preventDefault();
+      const hit = search.hits[highlight];
+      if (!searching) addReference(e.shiftKey);
+      else if (hit) addHit(hit, e.shiftKey);
+    } else if (searching && (e.key === 'ArrowDown' || e.key === 'ArrowUp')) {
+      e.preventDefault();
+      const step = e.key === 'ArrowDown' ? 1 : -1;
+      setHighlight((i) => Math.max(0, Math.min(search.hits.length - 1, i + step)));
+    }
+  };
+
+  return (
+    <div className="op-sc">
+      <TranslationBar
+        translations={translations}
+        translationId={translationId}
+        onTranslation={(id) => {
+          search.clear();
+          setTranslationId(id);
+          setHighlight(0);
+        }}
+        mode={mode}
+        onMode={setMode}
+      />
+      <input
+        ref={box}
+        className={`op-search op-sc-box${unusable ? ' op-sc-unusable' : ''}`}
+        type="text"
+        aria-label="Reference or words"
+        placeholder="Jn 3:16 · or any words"
+        spellCheck={false}
+        value={text}
+        onChange={(e) => {
+          setText(e.target.value);
+          setHighlight(0);
+        }}
+        onKeyDown={onKeyDown}
+      />
+      {parsed.stage === 'book' && parsed.bookSuggestions.length > 0 && (
+        <BookSuggestions
+          suggestions={parsed.bookSuggestions}
+          onChoose={(name) => {
+            setText(name);
+            box.current?.focus();
+          }}
+        />
+      )}
+      {hasPassage && (
+        <PassagePreview
+          heading={formatReference({ bookId: parsed.bookId!, chapter: parsed.chapter!, verseStart: parsed.verse, verseEnd }, localNames)}
+          verses={preview}
+          asked={translationId !== null}
+          usable={ref !== null}
+          onAdd={addReference}
+        />
+      )}
+      {searching && (
+        <SearchHits
+          hits={search.hits}
+          highlight={highlight}
+          searched={search.searched}
+          localNames={localNames}
+          onHighlight={setHighlight}
+          onAdd={(hit) => addHit(hit, false)}
+        />
+      )}
+      <button type="button" className="op-sc-toggle" aria-expanded={browsing} onClick={() => setBrowsing((b) => !b)}>
+        {browsing ? <ChevronDown size={14} aria-hidden /> : <ChevronRight size={14} aria-hidden />}
+        Browse books
+      </button>
+      {browsing && (
+        <div className="op-sc-browser">
+          <ScriptureBrowser
+            books={books}
+            translationId={translationId}
+            filter={parsed.stage === 'book' ? parsed.bookToken : ''}
+            mode={mode}
+            onAddToSchedule={onAddToSchedule}
+            onAddAndGoLive={onAddAndGoLive}
+          />
+        </div>
+      )}
+    </div>
+  );
 }
