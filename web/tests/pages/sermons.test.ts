@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { Locator, Page } from 'playwright-core';
-import { screenshot, ScriptedChannel, useDesktopPages, type StaticServer } from './harness';
+import { screenshot, ScriptedChannel, THEME, useDesktopPages, type StaticServer } from './harness';
 import { operatorPage, type OpenOptions } from './operatorPage';
 
 const t = useDesktopPages({ width: 1440, height: 900 });
@@ -176,12 +176,13 @@ describe('sermon library', () => {
   });
 
   it('deletes a sermon after asking, with its title in the question', async () => {
-    await openSermons();
+    await openSermons({ settings: { uiTheme: 'light' } });
     const row = panel().locator('[data-cr-sermon="s-2"]');
     const trash = row.getByRole('button', { name: 'Delete Hope in the <b>dark</b>' });
     expect(await trash.isVisible()).toBe(false);
     await row.hover();
     expect(await trash.getAttribute('title')).toBe('Delete sermon');
+    await screenshot(page, 'sermons-panel-light');
     await clearCommands();
     await trash.click();
     expect(await confirmBox().textContent()).toContain(
@@ -245,5 +246,228 @@ describe('filing sermons by dragging', () => {
     await openSermons({ errors: { 'presentations:moveToFolder': 'Error: ' } });
     await drag(sermonRow('Grace'), folderRow('Advent'));
     await expect.poll(toastTexts).toEqual(['Could not move the sermon']);
+  });
+});
+
+describe('sermon editor', () => {
+  const THEMES = JSON.stringify([THEME]);
+  const inEditor = (name: string) => editor().getByRole('button', { name, exact: true });
+  const previews = () => editor().locator('[data-cr-preview]').allInnerTexts();
+
+  it('writes a new sermon in text mode, files it in the open folder and adds it to the schedule', async () => {
+    await openSermons({ replies: { 'themes:list': THEMES, 'presentations:saveSermon': '"s-new"' } });
+    await folderRow('Advent').getByText('Advent').click();
+    await crumb('f-a').waitFor();
+    await button('New sermon').click();
+    await editor().waitFor();
+    expect(await inEditor('Text').getAttribute('aria-pressed')).toBe('true');
+    expect(await inEditor('Text').evaluate((e) => [getComputedStyle(e).backgroundColor, getComputedStyle(e).color])).toEqual(['rgb(79, 140, 255)', 'rgb(255, 255, 255)']);
+    expect(await editor().getByRole('option').allTextContents()).toEqual(['— App default —', 'Worship Dawn']);
+    expect(await editor().getByLabel('Content').getAttribute('placeholder')).toBe(
+      'New Beginning: Genesis 1:1\n\n1. God created the heavens and the earth\n2. The earth was formless and empty\n\n(a blank line above starts the next slide)',
+    );
+    expect(await editor().locator('[data-cr-slide-count]').textContent()).toBe('1 slide · switch to Slides for per-slide speaker notes');
+    expect(await previews()).toEqual(['Slide 1\n(empty)']);
+
+    await editor().getByLabel('Title').fill('   ');
+    expect(await inEditor('Save sermon slides').isDisabled()).toBe(true);
+    await editor().getByLabel('Title').fill('Advent hope ');
+    await editor().getByLabel('Theme').selectOption('th-worship');
+    await editor().getByLabel('Content').fill(' Hope <i>comes</i>\n  \nPeace\n  on earth');
+    expect(await editor().locator('[data-cr-slide-count]').textContent()).toBe('2 slides · switch to Slides for per-slide speaker notes');
+    expect(await previews()).toEqual(['Slide 1\n Hope <i>comes</i>', 'Slide 2\nPeace\n  on earth']);
+    await screenshot(page, 'sermon-editor-text');
+
+    await clearCommands();
+    await inEditor('Save sermon slides').click();
+    await expect.poll(() => editor().count()).toBe(0);
+    expect(await commands()).toEqual([
+      {
+        cmd: 'presentations:saveSermon',
+        args: { input: { title: 'Advent hope ', themeId: 'th-worship', folderId: 'f-a', slides: [{ lines: [' Hope <i>comes</i>'] }, { lines: ['Peace', '  on earth'] }] } },
+      },
+      { cmd: 'schedule:addPresentation', args: { presentationId: 's-new' } },
+      { cmd: 'presentations:listSermons', args: { folderId: 'f-a' } },
+    ]);
+  });
+
+  it('keeps the id of a new sermon whose addition to the schedule failed: a second Save updates it', async () => {
+    await openSermons({ replies: { 'presentations:saveSermon': '"s-new"' }, errors: { 'schedule:addPresentation': 'Error: no schedule is open' } });
+    await button('New sermon').click();
+    await editor().getByLabel('Title').fill('Once');
+    await editor().getByLabel('Content').fill('only slide');
+    await clearCommands();
+    await inEditor('Save sermon slides').click();
+    await expect.poll(toastTexts).toEqual(['no schedule is open']);
+    await inEditor('Save sermon slides').click();
+    await expect.poll(() => sent('schedule:addPresentation').then((l) => l.length)).toBe(2);
+    expect(await editor().count()).toBe(1);
+    expect(await editor().getByRole('heading').textContent()).toBe('New sermon slides');
+    const slides = [{ lines: ['only slide'] }];
+    expect(await sent('presentations:saveSermon')).toEqual([
+      { input: { title: 'Once', themeId: null, folderId: null, slides } },
+      { input: { id: 's-new', title: 'Once', themeId: null, folderId: null, slides } },
+    ]);
+  });
+
+  it('opens a sermon with notes in slides mode; going to text asks first and then saves without notes', async () => {
+    const payload = JSON.stringify({ slides: [{ lines: ['Welcome'], notes: null }, { lines: ['Point one', 'Point two'], notes: 'Tell the story <b>here</b>' }] });
+    const stored = { id: 's-1', type: 'sermon', title: 'Grace', themeId: null, folderId: 'f-a', payload, createdAt: '', updatedAt: '' };
+    await openSermons({ settings: { uiTheme: 'light' }, replies: { 'presentations:get': JSON.stringify(stored), 'presentations:saveSermon': '"s-1"' } });
+    await sermonRow('Grace').click();
+    await editor().locator('[data-cr-slide-card]').first().waitFor();
+    expect(await editor().getByRole('heading').textContent()).toBe('Edit sermon slides');
+    expect(await inEditor('Slides').getAttribute('aria-pressed')).toBe('true');
+    expect(await editor().getByLabel('Slide 2 notes').inputValue()).toBe('Tell the story <b>here</b>');
+    expect(await previews()).toEqual(['Slide 1\nWelcome', 'Slide 2\nPoint one\nPoint two\nTell the story <b>here</b>']);
+    expect(await editor().locator('.sme-preview-notes').evaluate((e) => getComputedStyle(e).fontStyle)).toBe('italic');
+    await screenshot(page, 'sermon-editor-slides-light');
+
+    // Adding and removing slides; "Remove" is off while one is left.
+    await inEditor('Add slide').click();
+    expect(await editor().locator('[data-cr-slide-card]').count()).toBe(3);
+    await editor().locator('[data-cr-slide-card="3"]').getByRole('button', { name: 'Remove' }).click();
+    expect(await editor().getByRole('button', { name: 'Remove' }).evaluateAll((els) => els.map((e) => (e as HTMLButtonElement).disabled))).toEqual([false, false]);
+
+    await inEditor('Text').click();
+    expect(await confirmBox().textContent()).toBe(
+      'Switch to text modeText mode can’t show speaker notes — switching will drop the notes on this sermon. Continue?CancelSwitch & drop notes',
+    );
+    await confirmBox().getByRole('button', { name: 'Cancel' }).click();
+    expect(await inEditor('Slides').getAttribute('aria-pressed')).toBe('true');
+    expect(await editor().getByLabel('Slide 2 notes').inputValue()).toBe('Tell the story <b>here</b>');
+
+    await inEditor('Text').click();
+    await confirmBox().getByRole('button', { name: 'Switch & drop notes' }).click();
+    expect(await editor().getByLabel('Content').inputValue()).toBe('Welcome\n\nPoint one\nPoint two');
+    await clearCommands();
+    await inEditor('Save sermon slides').click();
+    await expect.poll(() => editor().count()).toBe(0);
+    expect(await commands().then((c) => c.slice(0, 2))).toEqual([
+      { cmd: 'presentations:saveSermon', args: { input: { id: 's-1', title: 'Grace', themeId: null, slides: [{ lines: ['Welcome'] }, { lines: ['Point one', 'Point two'] }] } } },
+      { cmd: 'presentations:listSermons', args: { folderId: null } },
+    ]);
+  });
+
+  it('reads a payload that is not JSON as empty; closes at once without changes and asks with them', async () => {
+    const stored = { id: 's-1', type: 'sermon', title: 'Broken', themeId: 'th-worship', folderId: null, payload: '{oops', createdAt: '', updatedAt: '' };
+    await openSermons({ replies: { 'presentations:get': JSON.stringify(stored), 'themes:list': THEMES } });
+    await sermonRow('Grace').click();
+    await expect.poll(() => editor().getByLabel('Title').inputValue()).toBe('Broken');
+    expect(await editor().getByLabel('Theme').inputValue()).toBe('th-worship');
+    expect(await editor().getByLabel('Content').inputValue()).toBe('');
+    expect(await inEditor('Text').getAttribute('aria-pressed')).toBe('true');
+    // Switching modes alone changes nothing that would be saved.
+    await inEditor('Slides').click();
+    await page.keyboard.press('Escape');
+    await expect.poll(() => editor().count()).toBe(0);
+
+    await sermonRow('Grace').click();
+    await expect.poll(() => editor().getByLabel('Title').inputValue()).toBe('Broken');
+    await editor().getByLabel('Content').fill('new words');
+    for (const close of [() => page.keyboard.press('Escape'), () => inEditor('Cancel').click(), () => inEditor('Close').click()]) {
+      await close();
+      expect(await confirmBox().getByRole('alertdialog').getAttribute('aria-label')).toBe('Discard changes');
+      await confirmBox().getByRole('button', { name: 'Cancel' }).click();
+      expect(await editor().getByLabel('Content').inputValue()).toBe('new words');
+    }
+    await inEditor('Close').click();
+    await confirmBox().getByRole('button', { name: 'Discard' }).click();
+    await expect.poll(() => editor().count()).toBe(0);
+  });
+});
+
+describe('announcement editor', () => {
+  const announceEditor = () => page.locator('[data-cr-overlay="Announcement editor"]');
+  const field = (label: string) => announceEditor().getByLabel(label, { exact: true });
+  const openMenu = async () => {
+    await page.locator('.op-announce .op-tb-button').click();
+    await page.locator('[data-cr-announce-menu]').waitFor();
+  };
+
+  it('saves trimmed messages with all three timings raised to their least; the menu then starts it', async () => {
+    await op().open({ replies: { 'presentations:saveAnnouncement': '"a-new"' }, errors: { 'controller:setBanner': 'Error: the output window is closed' } });
+    await openMenu();
+    await button('New announcement').click();
+    await announceEditor().waitFor();
+    expect(await announceEditor().getByRole('heading').textContent()).toBe('New announcement');
+    expect(await field('Name').getAttribute('placeholder')).toBe('e.g. Sunday notices');
+    expect(await field('Messages (one per line)').getAttribute('placeholder')).toBe('Youth group meets Tuesday 7pm\nPotluck this Sunday after service');
+    expect(await announceEditor().locator('[data-cr-announcement-preview]').textContent()).toBe('Your message here');
+    const save = announceEditor().getByRole('button', { name: 'Save', exact: true });
+    expect(await save.isDisabled()).toBe(true);
+
+    await field('Name').fill('Notices');
+    await field('Messages (one per line)').fill(' hi \n\n there');
+    const preview = announceEditor().locator('[data-cr-announcement-preview]');
+    expect(await preview.textContent()).toBe('hi');
+    expect(await preview.evaluate((e) => [getComputedStyle(e).backgroundColor, getComputedStyle(e).color])).toEqual(['rgb(17, 22, 34)', 'rgb(255, 255, 255)']);
+    await field('Every (seconds)').fill('');
+    expect(await field('Every (seconds)').inputValue()).toBe('');
+    expect(await field('Stays up (seconds)').inputValue()).toBe('6');
+    await screenshot(page, 'announcement-editor');
+
+    await clearCommands();
+    await save.click();
+    await expect.poll(() => announceEditor().count()).toBe(0);
+    await expect.poll(toastTexts).toEqual(['the output window is closed']);
+    expect((await commands()).filter((c) => c.cmd !== 'presentations:listAnnouncements')).toEqual([
+      {
+        cmd: 'presentations:saveAnnouncement',
+        args: {
+          input: {
+            title: 'Notices', messages: ['hi', 'there'], position: 'bottom', bgColor: '#111622', textColor: '#ffffff', mode: 'interval',
+            intervalSeconds: 1, visibleSeconds: 6, marqueeSeconds: 14,
+          },
+        },
+      },
+      { cmd: 'controller:setBanner', args: { presentationId: 'a-new' } },
+    ]);
+  });
+
+  it('opens a stored announcement whose payload is not JSON with its title and every default; a marquee of 2 s is saved as 3', async () => {
+    const stored = { id: 'a1', type: 'announcement', title: 'Welcome', themeId: null, folderId: null, payload: 'nope', createdAt: '', updatedAt: '' };
+    await op().open({
+      replies: {
+        'presentations:listAnnouncements': JSON.stringify([{ id: 'a1', title: 'Welcome' }]),
+        'presentations:get': JSON.stringify(stored),
+        'presentations:saveAnnouncement': '"a1"',
+      },
+    });
+    await openMenu();
+    await page.locator('[data-cr-announce-menu]').getByRole('button', { name: 'Edit' }).click();
+    await expect.poll(() => field('Name').inputValue()).toBe('Welcome');
+    expect(await announceEditor().getByRole('heading').textContent()).toBe('Edit announcement');
+    expect(await field('Messages (one per line)').inputValue()).toBe('');
+    expect(await field('Position').inputValue()).toBe('bottom');
+    expect(await announceEditor().getByLabel('Repeating toast').isChecked()).toBe(true);
+
+    await field('Messages (one per line)').fill('Coffee after the service');
+    await field('Position').selectOption('top');
+    await announceEditor().getByLabel('Persistent marquee').check();
+    expect(await field('Every (seconds)').count()).toBe(0);
+    await field('Scroll speed (seconds per pass)').fill('2');
+    await clearCommands();
+    await announceEditor().getByRole('button', { name: 'Save', exact: true }).click();
+    await expect.poll(() => sent('presentations:saveAnnouncement')).toEqual([
+      {
+        input: {
+          id: 'a1', title: 'Welcome', messages: ['Coffee after the service'], position: 'top', bgColor: '#111622', textColor: '#ffffff',
+          mode: 'marquee', intervalSeconds: 30, visibleSeconds: 6, marqueeSeconds: 3,
+        },
+      },
+    ]);
+  });
+
+  it('stays open with what was typed when the save fails', async () => {
+    await op().open({ errors: { 'presentations:saveAnnouncement': 'Error: ' } });
+    await openMenu();
+    await button('New announcement').click();
+    await field('Name').fill('Notices');
+    await field('Messages (one per line)').fill('hello');
+    await announceEditor().getByRole('button', { name: 'Save', exact: true }).click();
+    await expect.poll(toastTexts).toEqual(['Could not save the announcement']);
+    expect(await field('Messages (one per line)').inputValue()).toBe('hello');
+    expect(await sent('controller:setBanner')).toEqual([]);
   });
 });

@@ -1,4 +1,5 @@
 import { useEffect, useState } from 'react';
+import { Field } from '../sermons/Field';
 import { secondsValue } from './announcementForm';
 
 export interface SecondsFieldProps {
@@ -16,18 +17,20 @@ export function SecondsField({ label, value, min, onChange }: SecondsFieldProps)
     setText((t) => (secondsValue(t) === value ? t : String(value)));
   }, [value]);
   return (
-    <label className="ed-label">
-      {label}
-      <input
-        className="ed-input"
-        type="number"
-        min={min}
-        value={text}
-        onChange={(e) => {
-          setText(e.target.value);
-          onChange(secondsValue(e.target.value));
-        }}
-      />
-    </label>
+    <Field label={label}>
+      {(id) => (
+        <input
+          id={id}
+          className="ed-input"
+          type="number"
+          min={min}
+          value={text}
+          onChange={(e) => {
+            setText(e.target.value);
+            onChange(secondsValue(e.target.value));
+          }}
+        />
+      )}
+    </Field>
   );
 }

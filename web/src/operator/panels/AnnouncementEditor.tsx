@@ -3,6 +3,7 @@ import { errorText } from '../../shared/errorText';
 import { toast } from '../toast';
 import { useGuardedClose } from '../useGuardedClose';
 import { EditorDialog } from '../sermons/EditorDialog';
+import { Field } from '../sermons/Field';
 import { useStoredPresentation } from '../sermons/useStoredPresentation';
 import {
   announcementDefaults, announcementInput, announcementMessages, canSaveAnnouncement, formFromPresentation, type AnnouncementForm,
@@ -66,28 +67,30 @@ export function AnnouncementEditor({ presentationId, onClose, onSaved }: Announc
   return (
     <EditorDialog name="Announcement editor" title={presentationId === null ? 'New announcement' : 'Edit announcement'} width={32} footer={footer} onClose={close}>
       <div className="an-form">
-        <label className="ed-label">
-          Name
-          <input className="ed-input" placeholder="e.g. Sunday notices" value={form.title} onChange={(e) => change({ title: e.target.value })} />
-        </label>
-        <label className="ed-label">
-          Messages (one per line)
-          <textarea
-            className="ed-input"
-            rows={4}
-            placeholder={'Youth group meets Tuesday 7pm\nPotluck this Sunday after service'}
-            value={form.messagesText}
-            onChange={(e) => change({ messagesText: e.target.value })}
-          />
-        </label>
+        <Field label="Name">
+          {(id) => <input id={id} className="ed-input" placeholder="e.g. Sunday notices" value={form.title} onChange={(e) => change({ title: e.target.value })} />}
+        </Field>
+        <Field label="Messages (one per line)">
+          {(id) => (
+            <textarea
+              id={id}
+              className="ed-input"
+              rows={4}
+              placeholder={'Youth group meets Tuesday 7pm\nPotluck this Sunday after service'}
+              value={form.messagesText}
+              onChange={(e) => change({ messagesText: e.target.value })}
+            />
+          )}
+        </Field>
         <div className="an-row">
-          <label className="ed-label">
-            Position
-            <select className="ed-input" value={form.position} onChange={(e) => change({ position: e.target.value === 'top' ? 'top' : 'bottom' })}>
-              <option value="bottom">Bottom</option>
-              <option value="top">Top</option>
-            </select>
-          </label>
+          <Field label="Position">
+            {(id) => (
+              <select id={id} className="ed-input" value={form.position} onChange={(e) => change({ position: e.target.value === 'top' ? 'top' : 'bottom' })}>
+                <option value="bottom">Bottom</option>
+                <option value="top">Top</option>
+              </select>
+            )}
+          </Field>
           <div className="ed-label">
             Style
             <div className="an-colours">

@@ -5,6 +5,7 @@ import { toast } from '../toast';
 import type { Theme } from '../types';
 import { useGuardedClose } from '../useGuardedClose';
 import { EditorDialog } from '../sermons/EditorDialog';
+import { Field } from '../sermons/Field';
 import { draftFromPresentation, newSermonDraft, sermonInput, slidesToSave, type SermonDraft } from '../sermons/sermonDraft';
 import { hasSpeakerNotes, joinSermonSlides, splitSermonText } from '../sermons/sermonText';
 import { SermonModeSwitch } from '../sermons/SermonModeSwitch';
@@ -103,24 +104,24 @@ export function SermonEditor({ presentationId, folderId, themes, onClose, onSave
       footer={footer}
       onClose={close}
     >
-      <div className="se-columns">
-        <div className="se-main">
-          <div className="se-fields">
-            <label className="ed-label se-title">
-              Title
-              <input className="ed-input" value={draft.title} onChange={(e) => change({ title: e.target.value })} />
-            </label>
-            <label className="ed-label se-theme">
-              Theme
-              <select className="ed-input" value={draft.themeId ?? ''} onChange={(e) => change({ themeId: e.target.value === '' ? null : e.target.value })}>
-                <option value="">— App default —</option>
-                {themes.map((t) => (
-                  <option key={t.id} value={t.id}>
-                    {t.name}
-                  </option>
-                ))}
-              </select>
-            </label>
+      <div className="sme-columns">
+        <div className="sme-main">
+          <div className="sme-fields">
+            <Field label="Title" className="sme-title">
+              {(id) => <input id={id} className="ed-input" value={draft.title} onChange={(e) => change({ title: e.target.value })} />}
+            </Field>
+            <Field label="Theme" className="sme-theme">
+              {(id) => (
+                <select id={id} className="ed-input" value={draft.themeId ?? ''} onChange={(e) => change({ themeId: e.target.value === '' ? null : e.target.value })}>
+                  <option value="">— App default —</option>
+                  {themes.map((t) => (
+                    <option key={t.id} value={t.id}>
+                      {t.name}
+                    </option>
+                  ))}
+                </select>
+              )}
+            </Field>
           </div>
           {draft.mode === 'text' ? (
             <SermonTextMode content={draft.content} onChange={(content) => change({ content })} />

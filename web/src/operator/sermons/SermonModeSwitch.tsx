@@ -8,9 +8,9 @@ const MODES: Array<[SermonDraft['mode'], string]> = [
 // "Text" / "Slides": the active one on the accent colour.
 export function SermonModeSwitch({ mode, onSwitch }: { mode: SermonDraft['mode']; onSwitch: (mode: SermonDraft['mode']) => void }) {
   return (
-    <div className="se-switch" role="group" aria-label="Editing mode">
+    <div className="sme-switch" role="group" aria-label="Editing mode">
       {MODES.map(([m, label]) => (
-        <button key={m} type="button" className={m === mode ? 'se-switch-on' : ''} aria-pressed={m === mode} onClick={() => onSwitch(m)}>
+        <button key={m} type="button" className={m === mode ? 'sme-switch-on' : ''} aria-pressed={m === mode} onClick={() => onSwitch(m)}>
           {label}
         </button>
       ))}

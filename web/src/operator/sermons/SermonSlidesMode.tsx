@@ -5,21 +5,21 @@ import type { SermonSlide } from './sermonText';
 export function SermonSlidesMode({ slides, onChange }: { slides: SermonSlide[]; onChange: (slides: SermonSlide[]) => void }) {
   const update = (i: number, change: Partial<SermonSlide>) => onChange(slides.map((s, j) => (j === i ? { ...s, ...change } : s)));
   return (
-    <div className="se-mode">
-      <div className="se-mode-head">
-        <span className="se-mode-label">Slides</span>
-        <button type="button" className="ed-button se-small" onClick={() => onChange([...slides, { text: '', notes: '' }])}>
+    <div className="sme-mode">
+      <div className="sme-mode-head">
+        <span className="sme-mode-label">Slides</span>
+        <button type="button" className="ed-button sme-small" onClick={() => onChange([...slides, { text: '', notes: '' }])}>
           <Plus size={14} aria-hidden />
           Add slide
         </button>
       </div>
       {slides.map((s, i) => (
-        <div className="se-card" key={i} data-cr-slide-card={i + 1}>
-          <div className="se-card-head">
-            <span className="se-card-number">Slide {i + 1}</span>
+        <div className="sme-card" key={i} data-cr-slide-card={i + 1}>
+          <div className="sme-card-head">
+            <span className="sme-card-number">Slide {i + 1}</span>
             <button
               type="button"
-              className="ed-button se-small"
+              className="ed-button sme-small"
               disabled={slides.length === 1}
               onClick={() => onChange(slides.filter((_, j) => j !== i))}
             >
@@ -35,7 +35,7 @@ export function SermonSlidesMode({ slides, onChange }: { slides: SermonSlide[]; 
             onChange={(e) => update(i, { text: e.target.value })}
           />
           <textarea
-            className="ed-input se-notes"
+            className="ed-input sme-notes"
             rows={2}
             aria-label={`Slide ${i + 1} notes`}
             placeholder="Speaker notes (optional) — visible to you only, never projected."

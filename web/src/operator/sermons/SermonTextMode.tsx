@@ -13,20 +13,20 @@ const PLACEHOLDER = [
 export function SermonTextMode({ content, onChange }: { content: string; onChange: (content: string) => void }) {
   const count = splitSermonText(content).length;
   return (
-    <div className="se-mode">
-      <div className="se-mode-head">
-        <span className="se-mode-label">Content</span>
-        <span className="se-hint">Leave a blank line to start a new slide</span>
+    <div className="sme-mode">
+      <div className="sme-mode-head">
+        <span className="sme-mode-label">Content</span>
+        <span className="sme-hint">Leave a blank line to start a new slide</span>
       </div>
       <textarea
-        className="ed-input se-content"
+        className="ed-input sme-content"
         rows={16}
         aria-label="Content"
         placeholder={PLACEHOLDER}
         value={content}
         onChange={(e) => onChange(e.target.value)}
       />
-      <div className="se-hint" data-cr-slide-count="">
+      <div className="sme-hint" data-cr-slide-count="">
         {count} slide{count === 1 ? '' : 's'} · switch to Slides for per-slide speaker notes
       </div>
     </div>

@@ -1,0 +1,13 @@
+import { useId, type ReactNode } from 'react';
+
+// A label over its control, tied by id rather than by nesting, so the control's
+// name is the label alone and not also what is typed in it.
+export function Field({ label, className, children }: { label: string; className?: string; children: (id: string) => ReactNode }) {
+  const id = useId();
+  return (
+    <div className={className ? `ed-label ${className}` : 'ed-label'}>
+      <label htmlFor={id}>{label}</label>
+      {children(id)}
+    </div>
+  );
+}
