@@ -81,7 +81,7 @@ async function forwardBridge(page: Page, t: RealBackend) {
 
 // The page's live channel and media addresses name the program's fixed origin; they
 // are carried to the harness's port.
-async function routeToHarness(page: Page, port: number) {
+export async function routeToHarness(page: Page, port: number) {
   await page.routeWebSocket(/^ws:\/\/127\.0\.0\.1:4319\/ws/, (route) => {
     const server = new WebSocket(route.url().replace('127.0.0.1:4319', `127.0.0.1:${port}`));
     const early: string[] = [];
