@@ -1,5 +1,11 @@
+import { closestCenter, DndContext, KeyboardSensor, PointerSensor, useSensor, useSensors, type DragEndEvent } from '@dnd-kit/core';
+import { SortableContext, sortableKeyboardCoordinates, verticalListSortingStrategy } from '@dnd-kit/sortable';
 import type { LiveState, ScheduleItemView } from '../../shared/types';
-import { PanelPlaceholder } from './Placeholder';
+import { dropTarget } from '../live/liveModel';
+import { LineupSwitcher } from '../live/LineupSwitcher';
+import { ScheduleRow } from '../live/ScheduleRow';
+import { useDragKeyGuard } from '../live/useDragKeyGuard';
+import '../live/live.css';
 
 export interface SchedulePanelProps {
   state: LiveState | null;
@@ -7,6 +13,46 @@ export interface SchedulePanelProps {
   onEditPresentation: (item: ScheduleItemView) => void;
 }
 
-export function SchedulePanel(_props: SchedulePanelProps) {
-  return <PanelPlaceholder name="Schedule" />;
+// The rows of the current line-up. A drop only asks for the move: the new order
+// arrives with the next state.
+export function SchedulePanel({ state, confirmBeforeDelete, onEditPresentation }: SchedulePanelProps) {
+  const rows = state?.schedule ?? [];
+  const live = state?.activeItemIndex ?? -1;
+  const preview = state?.previewItemIndex ?? -1;
+  const sensors = useSensors(
+    useSensor(PointerSensor, { activationConstraint: { distance: 4 } }),
+    useSensor(KeyboardSensor, { coordinateGetter: sortableKeyboardCoordinates }),
+  );
+  const keys = useDragKeyGuard();
+  const onDragEnd = ({ active, over }: DragEndEvent) => {
+    keys.end();
+    const to = dropTarget(rows, String(active.id), over ? String(over.id) : null);
+    if (to !== null) window.api.moveScheduleItem(String(active.id), to).catch(() => {});
+  };
+  return (
+    <section className="lv-panel" data-cr-panel="schedule">
+      <header className="lv-header">
+        <h2 className="lv-heading">Schedule</h2>
+        <span className="lv-hint">drag the handle to reorder · dbl-click to go live</span>
+      </header>
+      <LineupSwitcher scheduleId={state?.scheduleId ?? null} confirmBeforeDelete={confirmBeforeDelete} />
+      <div className="lv-rows">
+        {rows.length === 0 && <div className="lv-empty">Empty — double-click a song in the left rail to add it here.</div>}
+        <DndContext sensors={sensors} collisionDetection={closestCenter} onDragStart={keys.start} onDragEnd={onDragEnd} onDragCancel={keys.end}>
+          <SortableContext items={rows.map((r) => r.id)} strategy={verticalListSortingStrategy}>
+            {rows.map((item, i) => (
+              <ScheduleRow
+                key={item.id}
+                item={item}
+                index={i}
+                last={i === rows.length - 1}
+                tint={i === live ? 'live' : i === preview ? 'preview' : null}
+                onEditPresentation={onEditPresentation}
+              />
+            ))}
+          </SortableContext>
+        </DndContext>
+      </div>
+    </section>
+  );
 }
