@@ -1,5 +1,18 @@
+import { useState } from 'react';
+import { X } from 'lucide-react';
 import type { Theme } from '../types';
-import { OverlayPlaceholder } from './Placeholder';
+import { useEscape } from '../useEscape';
+import { useGuardedClose } from '../useGuardedClose';
+import { ArrangeStep } from '../song/ArrangeStep';
+import { DetailsStep } from '../song/DetailsStep';
+import { EditorFooter } from '../song/EditorFooter';
+import { canSave } from '../song/songDraft';
+import { SongSidebar } from '../song/SongSidebar';
+import { StepBar } from '../song/StepBar';
+import { TagStep } from '../song/TagStep';
+import { useSongActions } from '../song/useSongActions';
+import { useSongDraft } from '../song/useSongDraft';
+import '../song/songEditor.css';
 
 export interface SongEditorProps {
   songId: string | null;
@@ -10,6 +23,48 @@ export interface SongEditorProps {
   onSaved: () => void;
 }
 
-export function SongEditor(props: SongEditorProps) {
-  return <OverlayPlaceholder name="Song editor" onClose={props.onClose} />;
+export function SongEditor({ songId, themes, defaultLinesPerSlide, confirmBeforeDelete, onClose, onSaved }: SongEditorProps) {
+  const { draft, setDraft, dirty } = useSongDraft(songId, defaultLinesPerSlide);
+  const [step, setStep] = useState(0);
+  const actions = useSongActions({ songId, draft, setDraft, confirmBeforeDelete, onSaved, onSplit: () => setStep(1) });
+  const close = useGuardedClose(dirty, onClose);
+  useEscape(close);
+  const title = songId === null ? 'New song' : 'Edit song';
+
+  return (
+    <div
+      className="op-overlay se-backdrop"
+      onMouseDown={(e) => {
+        if (e.target === e.currentTarget) close();
+      }}
+    >
+      <div className="se-dialog" role="dialog" aria-modal="true" aria-label={title}>
+        <header className="se-header">
+          <h2>{title}</h2>
+          <button type="button" className="op-icon-button" title="Close" aria-label="Close" onClick={close}>
+            <X size={18} aria-hidden />
+          </button>
+        </header>
+        <StepBar step={step} onStep={setStep} />
+        <div className="se-body">
+          <div className="se-main">
+            {step === 0 && <DetailsStep draft={draft} setDraft={setDraft} onSplitAndTag={actions.splitAndTag} onPick={actions.pick} />}
+            {step === 1 && <TagStep draft={draft} setDraft={setDraft} />}
+            {step === 2 && <ArrangeStep draft={draft} setDraft={setDraft} />}
+          </div>
+          <SongSidebar draft={draft} setDraft={setDraft} themes={themes} />
+        </div>
+        <EditorFooter
+          step={step}
+          loaded={songId !== null}
+          canSave={canSave(draft)}
+          busy={actions.busy}
+          onStep={setStep}
+          onDelete={actions.remove}
+          onCancel={close}
+          onSave={actions.save}
+        />
+      </div>
+    </div>
+  );
 }

@@ -1,0 +1,66 @@
+import type { Dispatch, SetStateAction } from 'react';
+import type { Theme } from '../types';
+import { SlidePreview } from './SlidePreview';
+import type { SongDraft } from './songDraft';
+
+export interface SongSidebarProps {
+  draft: SongDraft;
+  setDraft: Dispatch<SetStateAction<SongDraft>>;
+  themes: Theme[];
+}
+
+const MODES = [
+  ['auto', 'Auto-fit'],
+  ['rows', 'By rows'],
+] as const;
+
+// Beside every step: how the lyrics become slides, the default theme, and the slides.
+export function SongSidebar({ draft, setDraft, themes }: SongSidebarProps) {
+  const set = (change: Partial<SongDraft>) => setDraft((d) => ({ ...d, ...change }));
+  return (
+    <aside className="se-side">
+      <div className="se-caption">Slide splitting</div>
+      <div className="se-modes">
+        {MODES.map(([mode, label]) => (
+          <button
+            type="button"
+            key={mode}
+            className={`se-mode${draft.slideMode === mode ? ' se-mode-on' : ''}`}
+            aria-pressed={draft.slideMode === mode}
+            onClick={() => set({ slideMode: mode })}
+          >
+            {label}
+          </button>
+        ))}
+      </div>
+      <div className="se-dim se-small">
+        {draft.slideMode === 'rows' ? 'Split every N lines onto a new slide.' : 'Each stanza is one slide; the text shrinks to fit the screen.'}
+      </div>
+      {draft.slideMode === 'rows' && (
+        <label className="se-field">
+          <span className="se-caption">Lines per slide</span>
+          <input
+            className="se-input"
+            type="number"
+            min={1}
+            max={8}
+            value={Number.isNaN(draft.linesPerSlide) ? '' : draft.linesPerSlide}
+            onChange={(e) => set({ linesPerSlide: e.target.valueAsNumber })}
+          />
+        </label>
+      )}
+      <label className="se-field">
+        <span className="se-caption">Default theme</span>
+        <select className="se-input" value={draft.defaultThemeId ?? ''} onChange={(e) => set({ defaultThemeId: e.target.value === '' ? null : e.target.value })}>
+          <option value="">— App default —</option>
+          {themes.map((t) => (
+            <option key={t.id} value={t.id}>
+              {t.name}
+            </option>
+          ))}
+        </select>
+      </label>
+      <SlidePreview draft={draft} />
+    </aside>
+  );
+}
