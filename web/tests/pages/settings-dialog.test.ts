@@ -291,7 +291,7 @@ describe('settings dialog: frame and fixed sections', () => {
   it('closes on Escape, the close button, Done and the backdrop, not on a click or a drag inside', async () => {
     await openSettings();
     const panel = settingsDialog();
-    const backdrop = page.locator('[data-cr-dialog="Settings"]');
+    const backdrop = page.locator('[data-cr-overlay="Settings"]');
     await panel.getByRole('heading', { name: 'Shortcuts' }).click();
     // A press inside that is let go on the backdrop.
     const inside = (await panel.locator('.op-dialog-header').boundingBox())!;

@@ -10,6 +10,7 @@ export interface DialogFrameProps {
   children: ReactNode;
   // Overrides the panel's font size (its sizes are in em), to hold its layout still.
   fontSize?: string;
+  // The overlay's name (data-cr-overlay); the title by default.
   name?: string;
 }
 
@@ -24,7 +25,7 @@ export function DialogFrame({ title, onClose, footer, children, fontSize, name }
   return (
     <div
       className="op-dialog-backdrop"
-      data-cr-dialog={name ?? title}
+      data-cr-overlay={name ?? title}
       onMouseDown={(e) => {
         pressedBackdrop.current = e.target === e.currentTarget;
       }}

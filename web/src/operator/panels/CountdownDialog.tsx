@@ -61,7 +61,7 @@ export function CountdownDialog({ active, onClose }: CountdownDialogProps) {
     </>
   );
   return (
-    <DialogFrame title="Countdown Timer" onClose={onClose} footer={footer}>
+    <DialogFrame title="Countdown Timer" name="Countdown" onClose={onClose} footer={footer}>
       <DurationFields durationSeconds={config.durationSeconds} onChange={(durationSeconds) => edit({ durationSeconds })} />
       <div className="op-field-pair">
         <label className="op-field">
