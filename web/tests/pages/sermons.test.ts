@@ -220,14 +220,15 @@ describe('filing sermons by dragging', () => {
   });
 
   it('inside a folder: onto the top crumb moves it up; onto the current crumb does nothing; 4 px is a click', async () => {
-    await openSermons({ replies: { 'presentations:listSermons': JSON.stringify([sermon('s-9', 'Advent hope', 'f-a')]) } });
+    await openSermons({ clock: true, replies: { 'presentations:listSermons': JSON.stringify([sermon('s-9', 'Advent hope', 'f-a')]) } });
     await folderRow('Advent').getByText('Advent').click();
     await crumb('f-a').waitFor();
     await clearCommands();
 
     await drag(sermonRow('Advent hope'), crumb('f-a'));
     await drag(sermonRow('Advent hope'), { dx: 0, dy: 300 });
-    await page.waitForTimeout(300);
+    // Past the click delay: neither drag counted as a click.
+    await page.clock.runFor(1000);
     expect(await sent('presentations:moveToFolder')).toEqual([]);
     expect(await editor().count()).toBe(0);
 
@@ -235,8 +236,11 @@ describe('filing sermons by dragging', () => {
     await expect.poll(() => sent('presentations:moveToFolder')).toEqual([{ id: 's-9', folderId: null }]);
     await expect.poll(toastTexts).toEqual(['Sermon moved']);
 
+    // A finished drag swallows clicks for a moment (timed, so the paused clock moves on).
+    await page.clock.runFor(100);
     await clearCommands();
     await drag(sermonRow('Advent hope'), { dx: 4, dy: 0 });
+    await page.clock.runFor(300);
     await expect.poll(() => editor().count()).toBe(1);
     expect(await sent('presentations:get')).toEqual([{ id: 's-9' }]);
     expect(await sent('presentations:moveToFolder')).toEqual([]);
