@@ -189,6 +189,7 @@ describe('song editor: split & tag', () => {
     expect(await dialog().locator('[aria-current="step"]').textContent()).toBe('2Tag Sections');
     expect(await dialog().locator('.se-appears').allTextContents()).toEqual(['appears 2×']);
     expect(await dialog().getByText("Pick a tag for every section — then it's ready to save.").count()).toBe(1);
+    await screenshot(page, 'song-editor-untagged-dark');
 
     await inDialog('Details & Import').click();
     expect(await field('Paste lyrics').inputValue()).toBe('');
@@ -304,8 +305,8 @@ describe('song editor: saving and deleting', () => {
     expect(await dialog().locator('.se-run .se-pill').count()).toBe(3);
   });
 
-  it('deletes after the question, with "Song deleted"; a refusal keeps it; a failure shows its fallback', async () => {
-    await openStored({ errors: {} });
+  it('deletes after the question, with "Song deleted"; a refusal keeps it', async () => {
+    await openStored();
     await inDialog('Delete song').click();
     await expect.poll(() => question().textContent()).toBe(
       'Delete songDelete “Amazing Grace”? It will be removed from the library and any schedule. This cannot be undone.CancelDelete',

@@ -36,13 +36,13 @@ function EntryButtons({ at, count, setDraft }: { at: number; count: number; setD
   return (
     <span className="se-run-buttons">
       <button type="button" title="Move up" aria-label="Move up" disabled={at === 0} onClick={() => setDraft((d) => moveEntry(d, at, -1))}>
-        <ArrowUp size={12} aria-hidden />
+        <ArrowUp size={14} aria-hidden />
       </button>
       <button type="button" title="Move down" aria-label="Move down" disabled={at === count - 1} onClick={() => setDraft((d) => moveEntry(d, at, 1))}>
-        <ArrowDown size={12} aria-hidden />
+        <ArrowDown size={14} aria-hidden />
       </button>
       <button type="button" title="Remove" aria-label="Remove" disabled={count <= 1} onClick={() => setDraft((d) => removeEntry(d, at))}>
-        <X size={12} aria-hidden />
+        <X size={14} aria-hidden />
       </button>
     </span>
   );

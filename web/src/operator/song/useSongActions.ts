@@ -1,4 +1,4 @@
-import { useState, type Dispatch, type SetStateAction } from 'react';
+import { useRef, useState, type Dispatch, type SetStateAction } from 'react';
 import { errorText } from '../../shared/errorText';
 import { useConfirm } from '../confirm';
 import { toast } from '../toast';
@@ -21,15 +21,20 @@ const fillEmpty = (current: string, found: string) => (current.trim() === '' ? f
 export function useSongActions({ songId, draft, setDraft, confirmBeforeDelete, onSaved, onSplit }: SongActionsOptions) {
   const confirm = useConfirm();
   const [busy, setBusy] = useState(false);
+  const running = useRef(false);
 
   const run = async (work: () => Promise<boolean>) => {
-    if (busy) return;
+    if (running.current) return;
+    running.current = true;
     setBusy(true);
     let done = false;
     try {
       done = await work();
     } finally {
-      if (!done) setBusy(false);
+      if (!done) {
+        running.current = false;
+        setBusy(false);
+      }
     }
     if (done) onSaved();
   };
