@@ -1,4 +1,14 @@
-import { PanelPlaceholder } from './Placeholder';
+import { useCallback, useEffect, useRef, useState } from 'react';
+import { Plus } from 'lucide-react';
+import { createClickSorter } from '../clickSorter';
+import { useConfirm } from '../confirm';
+import { toast } from '../toast';
+import { MediaCard } from '../media/MediaCard';
+import { MediaViewer } from '../media/MediaViewer';
+import { VideoProbe } from '../media/VideoProbe';
+import { addedText, emptyText, FILTERS, logoAssetId, mediaUrl, probeTarget, shownAssets, type MediaAsset, type MediaFilter } from '../media/mediaRules';
+import { useMediaLibrary } from '../media/useMediaLibrary';
+import '../media/media.css';
 
 export interface MediaPanelProps {
   logoUrl: string | null;
@@ -7,6 +17,85 @@ export interface MediaPanelProps {
   onAddToSchedule: (id: string) => Promise<boolean>;
 }
 
-export function MediaPanel(_props: MediaPanelProps) {
-  return <PanelPlaceholder name="Media" />;
+export function MediaPanel({ logoUrl, confirmBeforeDelete, onAddToSchedule }: MediaPanelProps) {
+  const library = useMediaLibrary();
+  const confirm = useConfirm();
+  const [filter, setFilter] = useState<MediaFilter>('all');
+  const [viewed, setViewed] = useState<MediaAsset | null>(null);
+  // Videos already measured or given up in this panel's life.
+  const [tried, setTried] = useState<ReadonlySet<string>>(() => new Set());
+
+  const addRef = useRef(onAddToSchedule);
+  addRef.current = onAddToSchedule;
+  const [clicks] = useState(() =>
+    createClickSorter<MediaAsset>(setViewed, async (asset) => {
+      if (await addRef.current(asset.id)) toast.success(addedText(asset.fileName));
+    }),
+  );
+  useEffect(() => () => clicks.cancel(), [clicks]);
+
+  const { reload } = library;
+  const probeDone = useCallback(
+    (id: string) => {
+      setTried((s) => new Set(s).add(id));
+      reload();
+    },
+    [reload],
+  );
+
+  const remove = async (asset: MediaAsset) => {
+    if (confirmBeforeDelete) {
+      const ok = await confirm({ title: 'Delete media', message: 'Delete this media file? This cannot be undone.' });
+      if (!ok) return;
+    }
+    await library.remove(asset.id);
+  };
+
+  const logoId = logoAssetId(logoUrl);
+  const probe = probeTarget(library.assets, tried);
+  const empty = emptyText(library.assets, filter);
+  return (
+    <div className="media-panel">
+      {probe && <VideoProbe key={probe.id} assetId={probe.id} src={mediaUrl(probe.id)} onDone={() => probeDone(probe.id)} />}
+      <div className="media-filters" role="group" aria-label="Media type">
+        {FILTERS.map((f) => (
+          <button
+            type="button"
+            key={f.value}
+            className={`media-filter${f.value === filter ? ' media-active' : ''}`}
+            aria-pressed={f.value === filter}
+            onClick={() => setFilter(f.value)}
+          >
+            {f.label}
+          </button>
+        ))}
+      </div>
+      <div className="media-scroll">
+        <div className="media-grid">
+          {shownAssets(library.assets, filter).map((asset) => (
+            <MediaCard
+              key={asset.id}
+              asset={asset}
+              isLogo={asset.id === logoId}
+              justSet={asset.id === library.justSet}
+              onClick={() => clicks.click(asset)}
+              onDoubleClick={() => clicks.doubleClick(asset)}
+              onView={() => {
+                clicks.cancel();
+                setViewed(asset);
+              }}
+              onSetLogo={(on) => void library.setLogo(on ? asset.id : null)}
+              onDelete={() => void remove(asset)}
+            />
+          ))}
+        </div>
+        {empty && <div className="op-empty media-empty">{empty}</div>}
+      </div>
+      <button type="button" className="op-plain-button media-import" onClick={() => void library.importFiles()}>
+        <Plus size={14} aria-hidden />
+        Import media
+      </button>
+      {viewed && <MediaViewer asset={viewed} onClose={() => setViewed(null)} />}
+    </div>
+  );
 }
