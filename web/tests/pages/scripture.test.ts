@@ -455,6 +455,11 @@ describe('scripture browser', () => {
     await cell('Verse', 9).click({ modifiers: ['Shift'] });
     await page.keyboard.press('Shift+Enter');
     await expectAddedThenLive(passage('KJV', 'GEN', 2, 1, 1), passage('KJV', 'GEN', 2, 1, 9));
+    // The back button keeps its Enter.
+    await page.getByRole('button', { name: '‹ chapters' }).focus();
+    await page.keyboard.press('Enter');
+    await expect.poll(() => page.locator('.op-sc-chapters .op-sc-cell').count()).toBe(10);
+    expect(await added()).toHaveLength(3);
   });
 
   it('keeps the chosen book and verses in a translation that has the book, not in one that lacks it', async () => {

@@ -17,33 +17,35 @@ function selectedText(count: number): string {
 }
 
 export function VersePicker({ heading, verseCount, selection, onPick, onAdd, onBack }: VersePickerProps) {
-  // Enter anywhere in the verse view adds (with Shift: and goes live) instead of
-  // pressing the focused button.
+  // Enter anywhere in the verse view (the back button aside) adds, with Shift and
+  // goes live, instead of pressing the focused button.
   const onKeyDown = (e: KeyboardEvent) => {
     if (e.key !== 'Enter' || e.nativeEvent.isComposing) return;
     e.preventDefault();
     onAdd(e.shiftKey);
   };
   return (
-    <div className="op-sc-verses" onKeyDown={onKeyDown}>
+    <div className="op-sc-verses">
       <button type="button" className="op-sc-back" onClick={onBack}>
         ‹ chapters
       </button>
-      <div className="op-sc-heading">
-        {heading}
-        {selectedText(selection.size)}
-      </div>
-      <NumberGrid count={verseCount} columns={9} noun="Verse" selected={selection} onPick={(n, e: MouseEvent) => onPick(n, e.shiftKey)} />
-      <div className="op-sc-hint">
-        Shift-click for a range · Enter to add{selection.size === 0 ? ' (starts at v1)' : ''}
-      </div>
-      <div className="op-sc-actions">
-        <button type="button" className="op-sc-add" onClick={() => onAdd(false)}>
-          Add
-        </button>
-        <button type="button" className="op-sc-add-live" onClick={() => onAdd(true)}>
-          Add + Live
-        </button>
+      <div className="op-sc-verse-view" onKeyDown={onKeyDown}>
+        <div className="op-sc-heading">
+          {heading}
+          {selectedText(selection.size)}
+        </div>
+        <NumberGrid count={verseCount} columns={9} noun="Verse" selected={selection} onPick={(n, e: MouseEvent) => onPick(n, e.shiftKey)} />
+        <div className="op-sc-hint">
+          Shift-click for a range · Enter to add{selection.size === 0 ? ' (starts at v1)' : ''}
+        </div>
+        <div className="op-sc-actions">
+          <button type="button" className="op-sc-add" onClick={() => onAdd(false)}>
+            Add
+          </button>
+          <button type="button" className="op-sc-add-live" onClick={() => onAdd(true)}>
+            Add + Live
+          </button>
+        </div>
       </div>
     </div>
   );
