@@ -183,6 +183,32 @@ describe('shell actions', () => {
     expect(empty.calls[1]).toBe('goLive(0)');
   });
 
+  it('takes two quick requests one after the other, each putting its own row live', async () => {
+    let rows = ['a'];
+    let addCount = 0;
+    const calls: string[] = [];
+    const api = {
+      addSongToSchedule: async () => null,
+      addPresentationToSchedule: async () => null,
+      addMediaToSchedule: async () => null,
+      addScriptureToSchedule: async () => {
+        calls.push('add');
+        rows = [...rows, `new${++addCount}`];
+      },
+      goLive: async (i: number) => void calls.push(`goLive(${i})`),
+    };
+    // The state holding a row arrives only after the add that made it has answered.
+    const wait = async (test: (s: LiveState) => boolean) => {
+      await Promise.resolve();
+      const s = rowsOf(...rows);
+      return test(s) ? s : null;
+    };
+    const actions = createShellActions(api, () => rowsOf(...rows), { error: () => {} }, wait);
+    const [first, second] = await Promise.all([actions.onAddScriptureAndGoLive({}), actions.onAddScriptureAndGoLive({})]);
+    expect([first, second]).toEqual([true, true]);
+    expect(calls).toEqual(['add', 'goLive(1)', 'add', 'goLive(2)']);
+  });
+
   it('puts nothing live when the add fails or its row never arrives, with one notice', async () => {
     const { actions, calls, errors } = setup({ addScriptureToSchedule: 'Error: no such book' });
     expect(await actions.onAddScriptureAndGoLive({})).toBe(false);
