@@ -150,7 +150,13 @@ describe('schedule rows', () => {
 });
 
 describe('schedule drag and drop', () => {
+  // Rows slide back into place after a drop; positions are read once they rest.
+  const settled = () =>
+    expect
+      .poll(() => page.locator('[data-cr-row]').evaluateAll((rows) => rows.every((r) => r.getAnimations().length === 0 && !(r as HTMLElement).style.transform)))
+      .toBe(true);
   const centre = async (n: number) => {
+    await settled();
     const box = (await handle(n).boundingBox())!;
     return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
   };
@@ -175,6 +181,7 @@ describe('schedule drag and drop', () => {
     await page.mouse.move(small.x, small.y + 3, { steps: 3 });
     await page.mouse.up();
     // On the row itself, a 3 px drag is a click: a preview, never a move.
+    await settled();
     const title = (await row(2).locator('.lv-row-name').boundingBox())!;
     await page.mouse.move(title.x + 5, title.y + 5);
     await page.mouse.down();
@@ -184,6 +191,7 @@ describe('schedule drag and drop', () => {
 
     // Dropped back on itself: nothing.
     await clearCommands();
+    await settled();
     await page.mouse.move(small.x, small.y);
     await page.mouse.down();
     await page.mouse.move(small.x, small.y + 30, { steps: 6 });
@@ -206,13 +214,17 @@ describe('schedule drag and drop', () => {
     await page.keyboard.press('ArrowLeft');
     await page.keyboard.press('Space');
     await expect.poll(commands).toEqual([{ cmd: 'schedule:moveItem', args: { itemId: 'it-2', newIndex: 2 } }]);
+    await settled();
 
     // Picked up and put back with Escape: no move, and the output is not cleared.
     await clearCommands();
     await handle(4).focus();
     await page.keyboard.press('Space');
     await expect.poll(() => handle(4).getAttribute('aria-pressed')).toBe('true');
+    const top4 = () => row(4).evaluate((e) => Math.round(e.getBoundingClientRect().top));
+    const resting = await top4();
     await page.keyboard.press('ArrowUp');
+    await expect.poll(top4).toBeLessThan(resting);
     await page.keyboard.press('Escape');
     await expect.poll(() => handle(4).getAttribute('aria-pressed')).toBe(null);
     expect(await commands()).toEqual([]);

@@ -47,7 +47,7 @@ export function ScheduleRow({ item, index, last, tint, onEditPresentation }: Sch
         aria-label="Drag to reorder"
         onClick={(e: MouseEvent) => e.stopPropagation()}
       >
-        <GripVertical size={16} aria-hidden />
+        <GripVertical size={18} aria-hidden />
       </button>
       <span className="lv-position">{index + 1}</span>
       <ItemTypeIcon type={item.type} />
