@@ -1,26 +1,16 @@
-import { useEffect, useRef, useState } from 'react';
+import { useCallback, useRef, useState } from 'react';
 import { ChevronDown, Megaphone } from 'lucide-react';
 import type { Banner } from '../shared/types';
 import { AnnouncementMenu } from './AnnouncementMenu';
 import { TopBarButton } from './TopBarButton';
+import { useOutsidePress } from './useOutsidePress';
 
 // The top bar's announcement button with its drop-down; a press outside both closes it.
 export function AnnouncementButton({ banner }: { banner: Banner | null }) {
   const [open, setOpen] = useState(false);
   const area = useRef<HTMLDivElement>(null);
-  useEffect(() => {
-    if (!open) return;
-    // Notices and confirmation questions float above everything: pressing them is
-    // not leaving the menu (and would drop an announcement being typed).
-    const onPress = (e: MouseEvent) => {
-      const target = e.target as Element | null;
-      if (area.current?.contains(target)) return;
-      if (target instanceof Element && target.closest('.op-toasts, [data-cr-confirm]')) return;
-      setOpen(false);
-    };
-    document.addEventListener('mousedown', onPress);
-    return () => document.removeEventListener('mousedown', onPress);
-  }, [open]);
+  const close = useCallback(() => setOpen(false), []);
+  useOutsidePress(area, open, close);
   return (
     <div className="op-announce" ref={area}>
       <TopBarButton

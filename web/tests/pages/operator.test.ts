@@ -123,7 +123,7 @@ describe('operator window: announcement menu', () => {
 
     // The editor opened from the menu counts as inside it.
     await menu.getByRole('button', { name: 'Edit' }).first().click();
-    await page.locator('[data-cr-overlay="Announcement editor"] .op-placeholder').click();
+    await page.locator('[data-cr-overlay="Announcement editor"] [role="dialog"]').click({ position: { x: 10, y: 10 } });
     expect(await menu.count()).toBe(1);
     await page.keyboard.press('Escape');
     expect(await page.locator('[data-cr-overlay]').count()).toBe(0);
@@ -269,15 +269,16 @@ describe('operator window: resource rail', () => {
     await openOperator();
     expect(await page.locator('.op-rail-header').textContent()).toBe('Songs');
     await page.getByPlaceholder('Search songs…').fill('grace');
+    const tab = (name: string) => page.locator(`.op-rail-tab[aria-label="${name}"]`);
     for (const name of ['Scripture', 'Sermons', 'Media', 'Themes']) {
-      await button(name).click();
+      await tab(name).click();
       expect(await page.locator('.op-rail-header').textContent()).toBe(name);
-      expect(await page.locator(`[data-cr-panel="${name}"]`).count()).toBe(1);
-      expect(await pressed(name)).toBe('true');
-      expect(await button(name).evaluate((e) => getComputedStyle(e).backgroundColor)).toBe('rgba(79, 140, 255, 0.15)');
+      expect(await page.locator(`[data-cr-tab="${name.toLowerCase()}"]`).count()).toBe(1);
+      expect(await tab(name).getAttribute('aria-pressed')).toBe('true');
+      expect(await tab(name).evaluate((e) => getComputedStyle(e).backgroundColor)).toBe('rgba(79, 140, 255, 0.15)');
       expect(await page.getByPlaceholder('Search songs…').count()).toBe(0);
     }
-    await button('Songs').click();
+    await tab('Songs').click();
     expect(await page.getByPlaceholder('Search songs…').inputValue()).toBe('');
     expect(await button('Songs').getAttribute('title')).toBe('Songs');
   });

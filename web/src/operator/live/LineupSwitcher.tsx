@@ -5,7 +5,7 @@ import { failToast } from './failToast';
 import { LineupEntry } from './LineupEntry';
 import { asLineups, deleteQuestion, filterLineups, type Lineup } from './lineupModel';
 import { OnEscape } from './OnEscape';
-import { useOutsidePress } from './useOutsidePress';
+import { useOutsidePress } from '../useOutsidePress';
 
 export interface LineupSwitcherProps {
   scheduleId: string | null;

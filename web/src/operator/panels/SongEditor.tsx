@@ -34,6 +34,7 @@ export function SongEditor({ songId, themes, defaultLinesPerSlide, confirmBefore
   return (
     <div
       className="op-overlay se-backdrop"
+      data-cr-overlay="Song editor"
       onMouseDown={(e) => {
         if (e.target === e.currentTarget) close();
       }}
