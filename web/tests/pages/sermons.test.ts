@@ -369,6 +369,10 @@ describe('sermon editor', () => {
     await sermonRow('Grace').click();
     await expect.poll(() => editor().getByLabel('Title').inputValue()).toBe('Broken');
     await editor().getByLabel('Content').fill('new words');
+    // A click on the dimmed page around it neither closes it nor asks.
+    await page.mouse.click(8, 8);
+    expect(await confirmBox().count()).toBe(0);
+    expect(await editor().getByLabel('Content').inputValue()).toBe('new words');
     for (const close of [() => page.keyboard.press('Escape'), () => inEditor('Cancel').click(), () => inEditor('Close').click()]) {
       await close();
       expect(await confirmBox().getByRole('alertdialog').getAttribute('aria-label')).toBe('Discard changes');

@@ -9,7 +9,7 @@ const t = useRealBackend();
 
 const song = (title: string, text: string) => ({ title, author: 'Test', sections: [{ label: 'Verse 1', kind: 'verse', text }] });
 const card = (id: string) => t.page.locator(`[data-cr-theme="${id}"]`);
-const editor = () => t.page.locator('.op-th-editor');
+const editor = () => t.page.locator('[data-cr-overlay="Theme editor"]');
 const toasts = () => t.page.locator('[data-cr-toast]').allTextContents();
 const themes = () => t.cr.command<StoredTheme[]>('themes:list', {});
 

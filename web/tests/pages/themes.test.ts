@@ -38,7 +38,7 @@ const op = () => operatorPage(page, site, channel);
 const commands = () => op().commands();
 const toastTexts = () => op().toastTexts();
 const card = (id: string) => page.locator(`[data-cr-theme="${id}"]`);
-const editor = () => page.locator('.op-th-editor');
+const editor = () => page.locator('[data-cr-overlay="Theme editor"]');
 const slider = (key: string) => editor().locator(`[data-cr-slider="${key}"]`);
 const sent = (cmd: string) => commands().then((c: Call[]) => c.filter((x) => x.cmd === cmd));
 
@@ -132,7 +132,7 @@ describe('template picker and theme editor', () => {
     await screenshot(page, 'themes-templates');
     await picker.getByRole('button', { name: 'Warm' }).click();
     expect(await picker.count()).toBe(0);
-    expect(await editor().locator('.op-th-title').textContent()).toBe('New theme');
+    expect(await editor().locator('.op-dialog-title').textContent()).toBe('New theme');
     await op().clearCommands();
     await op().button('Save theme').click();
     await expect.poll(toastTexts).toEqual(['Theme saved']);
@@ -173,7 +173,7 @@ describe('template picker and theme editor', () => {
   it('labels the speed, disables it under "none", and replays the transition on a change', async () => {
     await openThemes();
     await card('th-evening').getByRole('button', { name: 'Edit' }).click();
-    expect(await editor().locator('.op-th-title').textContent()).toBe('Edit theme');
+    expect(await editor().locator('.op-dialog-title').textContent()).toBe('Edit theme');
     const speedLabel = () => slider('transitionMs').locator('xpath=..').locator('.op-th-label').textContent();
     const shownLines = () => editor().locator('[data-cr-preview] [data-cr-layer="in"] [data-cr-fit]').last().textContent();
     expect([await speedLabel(), await shownLines()]).toEqual(['Speed · 300ms (fast)', 'Amazing grace,\nhow sweet the sound']);

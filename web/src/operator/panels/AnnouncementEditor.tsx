@@ -2,7 +2,7 @@ import { useState } from 'react';
 import { errorText } from '../../shared/errorText';
 import { toast } from '../toast';
 import { useGuardedClose } from '../useGuardedClose';
-import { EditorDialog } from '../sermons/EditorDialog';
+import { DialogFrame } from '../common/DialogFrame';
 import { Field } from '../sermons/Field';
 import { useStoredPresentation } from '../sermons/useStoredPresentation';
 import {
@@ -55,17 +55,17 @@ export function AnnouncementEditor({ presentationId, onClose, onSaved }: Announc
   const preview = announcementMessages(form.messagesText)[0] ?? 'Your message here';
   const footer = (
     <>
-      <button type="button" className="ed-button" onClick={close}>
+      <button type="button" className="op-dialog-button" onClick={close}>
         Cancel
       </button>
-      <button type="button" className="ed-button ed-primary" disabled={!canSave} onClick={() => void save()}>
+      <button type="button" className="op-dialog-button op-dialog-primary" disabled={!canSave} onClick={() => void save()}>
         Save
       </button>
     </>
   );
 
   return (
-    <EditorDialog name="Announcement editor" title={presentationId === null ? 'New announcement' : 'Edit announcement'} width={32} footer={footer} onClose={close}>
+    <DialogFrame name="Announcement editor" title={presentationId === null ? 'New announcement' : 'Edit announcement'} footer={footer} onClose={close}>
       <div className="an-form">
         <Field label="Name">
           {(id) => <input id={id} className="ed-input" placeholder="e.g. Sunday notices" value={form.title} onChange={(e) => change({ title: e.target.value })} />}
@@ -107,6 +107,6 @@ export function AnnouncementEditor({ presentationId, onClose, onSaved }: Announc
           </div>
         </div>
       </div>
-    </EditorDialog>
+    </DialogFrame>
   );
 }

@@ -4,7 +4,7 @@ import { errorText } from '../../shared/errorText';
 import { toast } from '../toast';
 import { BackgroundPicker, readBackgroundAssets, type MediaAsset } from '../dialogs/BackgroundPicker';
 import { defaultCountdownConfig, optionalText, readLastConfig } from '../dialogs/countdownConfig';
-import { DialogFrame } from '../dialogs/DialogFrame';
+import { DialogFrame } from '../common/DialogFrame';
 import { DurationFields } from '../dialogs/DurationFields';
 import '../dialogs/countdownDialog.css';
 
@@ -61,7 +61,7 @@ export function CountdownDialog({ active, onClose }: CountdownDialogProps) {
     </>
   );
   return (
-    <DialogFrame title="Countdown Timer" name="Countdown" onClose={onClose} footer={footer}>
+    <DialogFrame title="Countdown Timer" name="Countdown" onClose={onClose} backdropCloses footer={footer}>
       <DurationFields durationSeconds={config.durationSeconds} onChange={(durationSeconds) => edit({ durationSeconds })} />
       <div className="op-field-pair">
         <label className="op-field">

@@ -4,7 +4,7 @@ import { useConfirm } from '../confirm';
 import { toast } from '../toast';
 import type { Theme } from '../types';
 import { useGuardedClose } from '../useGuardedClose';
-import { EditorDialog } from '../sermons/EditorDialog';
+import { DialogFrame } from '../common/DialogFrame';
 import { Field } from '../sermons/Field';
 import { draftFromPresentation, newSermonDraft, sermonInput, slidesToSave, type SermonDraft } from '../sermons/sermonDraft';
 import { hasSpeakerNotes, joinSermonSlides, splitSermonText } from '../sermons/sermonText';
@@ -86,17 +86,17 @@ export function SermonEditor({ presentationId, folderId, themes, onClose, onSave
 
   const footer = (
     <>
-      <button type="button" className="ed-button" onClick={close}>
+      <button type="button" className="op-dialog-button" onClick={close}>
         Cancel
       </button>
-      <button type="button" className="ed-button ed-primary" disabled={draft.title.trim() === '' || busy} onClick={() => void save()}>
+      <button type="button" className="op-dialog-button op-dialog-primary" disabled={draft.title.trim() === '' || busy} onClick={() => void save()}>
         Save sermon slides
       </button>
     </>
   );
 
   return (
-    <EditorDialog
+    <DialogFrame
       name="Sermon editor"
       title={presentationId === null ? 'New sermon slides' : 'Edit sermon slides'}
       width={56}
@@ -131,6 +131,6 @@ export function SermonEditor({ presentationId, folderId, themes, onClose, onSave
         </div>
         <SermonPreview slides={draft.mode === 'text' ? splitSermonText(draft.content) : draft.slides} />
       </div>
-    </EditorDialog>
+    </DialogFrame>
   );
 }

@@ -7,7 +7,7 @@ import { BibleVersionsSection } from '../dialogs/BibleVersionsSection';
 import { readTranslations, type Translation } from '../dialogs/bibleVersions';
 import { ClockSection } from '../dialogs/ClockSection';
 import { ConnectPhoneSection } from '../dialogs/ConnectPhoneSection';
-import { DialogFrame } from '../dialogs/DialogFrame';
+import { DialogFrame } from '../common/DialogFrame';
 import { OutputDisplaySection } from '../dialogs/OutputDisplaySection';
 import { PresentationDefaultsSection } from '../dialogs/PresentationDefaultsSection';
 import { ShortcutsSection } from '../dialogs/ShortcutsSection';
@@ -53,7 +53,7 @@ export function SettingsDialog({ settings, onSettingsChanged, onClose }: Setting
     </button>
   );
   return (
-    <DialogFrame title="Settings" onClose={onClose} footer={footer} fontSize={heldFontSize}>
+    <DialogFrame title="Settings" onClose={onClose} backdropCloses footer={footer} fontSize={heldFontSize}>
       <OutputDisplaySection displays={output.displays} choice={output.choice} onChoose={output.choose} />
       <ConnectPhoneSection />
       <StageDisplaySection />

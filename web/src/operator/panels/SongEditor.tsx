@@ -1,7 +1,6 @@
 import { useState } from 'react';
-import { X } from 'lucide-react';
 import type { Theme } from '../types';
-import { useEscape } from '../useEscape';
+import { DialogFrame } from '../common/DialogFrame';
 import { useGuardedClose } from '../useGuardedClose';
 import { ArrangeStep } from '../song/ArrangeStep';
 import { DetailsStep } from '../song/DetailsStep';
@@ -28,33 +27,18 @@ export function SongEditor({ songId, themes, defaultLinesPerSlide, confirmBefore
   const [step, setStep] = useState(0);
   const actions = useSongActions({ songId, draft, setDraft, confirmBeforeDelete, onSaved, onSplit: () => setStep(1) });
   const close = useGuardedClose(dirty, onClose);
-  useEscape(close);
   const title = songId === null ? 'New song' : 'Edit song';
 
   return (
-    <div
-      className="op-overlay se-backdrop"
-      data-cr-overlay="Song editor"
-      onMouseDown={(e) => {
-        if (e.target === e.currentTarget) close();
-      }}
-    >
-      <div className="se-dialog" role="dialog" aria-modal="true" aria-label={title}>
-        <header className="se-header">
-          <h2>{title}</h2>
-          <button type="button" className="op-icon-button" title="Close" aria-label="Close" onClick={close}>
-            <X size={18} aria-hidden />
-          </button>
-        </header>
-        <StepBar step={step} onStep={setStep} />
-        <div className="se-body">
-          <div className="se-main">
-            {step === 0 && <DetailsStep draft={draft} setDraft={setDraft} onSplitAndTag={actions.splitAndTag} onPick={actions.pick} />}
-            {step === 1 && <TagStep draft={draft} setDraft={setDraft} />}
-            {step === 2 && <ArrangeStep draft={draft} setDraft={setDraft} />}
-          </div>
-          <SongSidebar draft={draft} setDraft={setDraft} themes={themes} />
-        </div>
+    <DialogFrame
+      title={title}
+      name="Song editor"
+      onClose={close}
+      backdropCloses
+      width={68}
+      height={50}
+      flush
+      footer={
         <EditorFooter
           step={step}
           loaded={songId !== null}
@@ -65,7 +49,17 @@ export function SongEditor({ songId, themes, defaultLinesPerSlide, confirmBefore
           onCancel={close}
           onSave={actions.save}
         />
+      }
+    >
+      <StepBar step={step} onStep={setStep} />
+      <div className="se-body">
+        <div className="se-main">
+          {step === 0 && <DetailsStep draft={draft} setDraft={setDraft} onSplitAndTag={actions.splitAndTag} onPick={actions.pick} />}
+          {step === 1 && <TagStep draft={draft} setDraft={setDraft} />}
+          {step === 2 && <ArrangeStep draft={draft} setDraft={setDraft} />}
+        </div>
+        <SongSidebar draft={draft} setDraft={setDraft} themes={themes} />
       </div>
-    </div>
+    </DialogFrame>
   );
 }

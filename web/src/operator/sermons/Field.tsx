@@ -1,4 +1,5 @@
 import { useId, type ReactNode } from 'react';
+import './editorFields.css';
 
 // A label over its control, tied by id rather than by nesting, so the control's
 // name is the label alone and not also what is typed in it.

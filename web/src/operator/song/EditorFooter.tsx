@@ -11,7 +11,7 @@ export interface EditorFooterProps {
 
 export function EditorFooter({ step, loaded, canSave, busy, onStep, onDelete, onCancel, onSave }: EditorFooterProps) {
   return (
-    <footer className="se-footer">
+    <>
       {step > 0 && (
         <button type="button" className="se-button" onClick={() => onStep(step - 1)}>
           ← Back
@@ -35,6 +35,6 @@ export function EditorFooter({ step, loaded, canSave, busy, onStep, onDelete, on
           Save song
         </button>
       )}
-    </footer>
+    </>
   );
 }

@@ -1,12 +1,13 @@
 import { useCallback, useState } from 'react';
+import { DialogFrame } from '../common/DialogFrame';
 import { useGuardedClose } from '../useGuardedClose';
 import { BackgroundPicker } from './BackgroundPicker';
 import type { MediaFile } from './editorChoices';
 import { canSave, sameDraft, type ThemeDraft } from './themeDraft';
 import { ThemeLayoutControls } from './ThemeLayoutControls';
-import { ThemeDialog } from './ThemeDialog';
 import { ThemePreview } from './ThemePreview';
 import { ThemeTextControls } from './ThemeTextControls';
+import './themes.css';
 
 export interface ThemeEditorProps {
   draft: ThemeDraft;
@@ -37,8 +38,18 @@ export function ThemeEditor({ draft: initial, media, onClose, onSaved }: ThemeEd
     }
   };
 
+  const footer = (
+    <>
+      <button type="button" className="op-dialog-button" onClick={close}>
+        Cancel
+      </button>
+      <button type="button" className="op-dialog-button op-dialog-primary" disabled={!canSave(draft.name) || saving} onClick={save}>
+        Save theme
+      </button>
+    </>
+  );
   return (
-    <ThemeDialog title={initial.id ? 'Edit theme' : 'New theme'} className="op-th-editor" onClose={close}>
+    <DialogFrame title={initial.id ? 'Edit theme' : 'New theme'} name="Theme editor" onClose={close} backdropCloses width={72} flush footer={footer}>
       <div className="op-th-body">
         <ThemePreview draft={draft} counter={counter} onReplay={() => setCounter((n) => n + 1)} />
         <div className="op-th-controls">
@@ -47,14 +58,6 @@ export function ThemeEditor({ draft: initial, media, onClose, onSaved }: ThemeEd
           <ThemeLayoutControls draft={draft} onChange={change} />
         </div>
       </div>
-      <footer className="op-th-footer">
-        <button type="button" className="op-plain-button" onClick={close}>
-          Cancel
-        </button>
-        <button type="button" className="op-th-primary" disabled={!canSave(draft.name) || saving} onClick={save}>
-          Save theme
-        </button>
-      </footer>
-    </ThemeDialog>
+    </DialogFrame>
   );
 }

@@ -1,8 +1,9 @@
 import { SlideThumb16x9 } from '../../shared/render/SlideView';
+import { DialogFrame } from '../common/DialogFrame';
 import { CARD_LINES } from './editorChoices';
 import { themeTemplates, type ThemeTemplate } from './templates';
-import { ThemeDialog } from './ThemeDialog';
 import { toRenderTheme } from './themeDraft';
+import './themes.css';
 
 export interface ThemeTemplatePickerProps {
   onClose: () => void;
@@ -11,7 +12,7 @@ export interface ThemeTemplatePickerProps {
 
 export function ThemeTemplatePicker({ onClose, onPick }: ThemeTemplatePickerProps) {
   return (
-    <ThemeDialog title="Start from a template" className="op-th-picker" onClose={onClose}>
+    <DialogFrame title="Start from a template" onClose={onClose} backdropCloses width={48}>
       <div className="op-th-template-grid">
         {themeTemplates.map((t) => (
           <button type="button" key={t.key} className="op-th-template" data-cr-template={t.key} onClick={() => onPick(t)}>
@@ -20,6 +21,6 @@ export function ThemeTemplatePicker({ onClose, onPick }: ThemeTemplatePickerProp
           </button>
         ))}
       </div>
-    </ThemeDialog>
+    </DialogFrame>
   );
 }
