@@ -5,6 +5,7 @@ import { toast } from '../toast';
 import type { Theme } from '../types';
 import { useGuardedClose } from '../useGuardedClose';
 import { DialogFrame } from '../common/DialogFrame';
+import { ThemeSelect } from '../common/ThemeSelect';
 import { Field } from '../sermons/Field';
 import { draftFromPresentation, newSermonDraft, sermonInput, slidesToSave, type SermonDraft } from '../sermons/sermonDraft';
 import { hasSpeakerNotes, joinSermonSlides, splitSermonText } from '../sermons/sermonText';
@@ -111,16 +112,7 @@ export function SermonEditor({ presentationId, folderId, themes, onClose, onSave
               {(id) => <input id={id} className="ed-input" value={draft.title} onChange={(e) => change({ title: e.target.value })} />}
             </Field>
             <Field label="Theme" className="sme-theme">
-              {(id) => (
-                <select id={id} className="ed-input" value={draft.themeId ?? ''} onChange={(e) => change({ themeId: e.target.value === '' ? null : e.target.value })}>
-                  <option value="">— App default —</option>
-                  {themes.map((t) => (
-                    <option key={t.id} value={t.id}>
-                      {t.name}
-                    </option>
-                  ))}
-                </select>
-              )}
+              {(id) => <ThemeSelect id={id} className="ed-input" themes={themes} value={draft.themeId} onChange={(themeId) => change({ themeId })} />}
             </Field>
           </div>
           {draft.mode === 'text' ? (

@@ -1,4 +1,5 @@
 import type { Dispatch, SetStateAction } from 'react';
+import { ThemeSelect } from '../common/ThemeSelect';
 import type { Theme } from '../types';
 import { SlidePreview } from './SlidePreview';
 import type { SongDraft } from './songDraft';
@@ -51,14 +52,7 @@ export function SongSidebar({ draft, setDraft, themes }: SongSidebarProps) {
       )}
       <label className="se-field">
         <span className="se-caption">Default theme</span>
-        <select className="se-input" value={draft.defaultThemeId ?? ''} onChange={(e) => set({ defaultThemeId: e.target.value === '' ? null : e.target.value })}>
-          <option value="">— App default —</option>
-          {themes.map((t) => (
-            <option key={t.id} value={t.id}>
-              {t.name}
-            </option>
-          ))}
-        </select>
+        <ThemeSelect className="se-input" themes={themes} value={draft.defaultThemeId} onChange={(defaultThemeId) => set({ defaultThemeId })} />
       </label>
       <SlidePreview draft={draft} />
     </aside>
