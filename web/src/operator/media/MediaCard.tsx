@@ -1,5 +1,6 @@
 import { Check, Eye, Film, Image as ImageIcon, X } from 'lucide-react';
-import { thumbnailUrl, type MediaAsset } from './mediaRules';
+import { thumbnailUrl } from '../common/mediaFiles';
+import type { MediaAsset } from './mediaRules';
 
 export interface MediaCardProps {
   asset: MediaAsset;

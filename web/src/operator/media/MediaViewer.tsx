@@ -1,5 +1,6 @@
 import { useEscape } from '../useEscape';
-import { mediaUrl, viewerWidth, type MediaAsset } from './mediaRules';
+import { mediaUrl } from '../common/mediaFiles';
+import { viewerWidth, type MediaAsset } from './mediaRules';
 
 export interface MediaViewerProps {
   asset: MediaAsset;

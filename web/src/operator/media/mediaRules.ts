@@ -1,5 +1,5 @@
-// The media library's rules: which assets show, which video is measured next, the
-// addresses of files and thumbnails, and the panel's texts.
+// The media library's rules: which assets show, which video is measured next, and the
+// panel's texts.
 
 // One asset as "media:list" and "media:import" answer it.
 export interface MediaAsset {
@@ -22,11 +22,6 @@ export const FILTERS: ReadonlyArray<{ value: MediaFilter; label: string }> = [
   { value: 'image', label: 'Images' },
   { value: 'video', label: 'Videos' },
 ];
-
-const ORIGIN = 'http://127.0.0.1:4319';
-
-export const mediaUrl = (id: string) => `${ORIGIN}/media/${id}`;
-export const thumbnailUrl = (id: string) => `${ORIGIN}/media/thumbnails/${id}`;
 
 // Every logo address ends in "/media/" and the asset's identifier.
 export function logoAssetId(logoUrl: string | null): string | null {

@@ -2,9 +2,10 @@ import { useEffect, useState } from 'react';
 import type { CountdownConfig } from '../../shared/types';
 import { errorText } from '../../shared/errorText';
 import { toast } from '../toast';
-import { BackgroundPicker, readBackgroundAssets, type MediaAsset } from '../dialogs/BackgroundPicker';
 import { defaultCountdownConfig, optionalText, readLastConfig } from '../dialogs/countdownConfig';
 import { DialogFrame } from '../common/DialogFrame';
+import { readBackgroundFiles, type BackgroundFile } from '../common/mediaFiles';
+import { MediaPicker } from '../common/MediaPicker';
 import { DurationFields } from '../dialogs/DurationFields';
 import '../dialogs/countdownDialog.css';
 
@@ -16,13 +17,13 @@ export interface CountdownDialogProps {
 
 export function CountdownDialog({ active, onClose }: CountdownDialogProps) {
   const [config, setConfig] = useState<CountdownConfig>(defaultCountdownConfig);
-  const [assets, setAssets] = useState<MediaAsset[]>([]);
+  const [files, setFiles] = useState<BackgroundFile[]>([]);
   const edit = (fields: Partial<CountdownConfig>) => setConfig((c) => ({ ...c, ...fields }));
 
   useEffect(() => {
     let live = true;
     window.api.listMedia().then(
-      (v: unknown) => live && setAssets(readBackgroundAssets(v)),
+      (v: unknown) => live && setFiles(readBackgroundFiles(v)),
       () => {},
     );
     // The last started config replaces whatever was edited before it arrived.
@@ -97,11 +98,10 @@ export function CountdownDialog({ active, onClose }: CountdownDialogProps) {
         <input type="checkbox" checked={config.showProgressRing} onChange={(e) => edit({ showProgressRing: e.target.checked })} />
         Show a progress ring around the digits
       </label>
-      <BackgroundPicker
-        assets={assets}
-        selectedId={config.bgMediaId}
-        onPick={(m) => edit({ bgMediaId: m ? m.id : null, bgMediaType: m ? m.mediaType : null })}
-      />
+      <div className="op-field">
+        <span className="op-field-label">Background (from the media library — image or video)</span>
+        <MediaPicker files={files} selectedId={config.bgMediaId} onPick={(f) => edit({ bgMediaId: f ? f.id : null, bgMediaType: f ? f.mediaType : null })} />
+      </div>
     </DialogFrame>
   );
 }

@@ -6,7 +6,8 @@ import { toast } from '../toast';
 import { MediaCard } from '../media/MediaCard';
 import { MediaViewer } from '../media/MediaViewer';
 import { VideoProbe } from '../media/VideoProbe';
-import { addedText, emptyText, FILTERS, logoAssetId, mediaUrl, probeTarget, shownAssets, type MediaAsset, type MediaFilter } from '../media/mediaRules';
+import { mediaUrl } from '../common/mediaFiles';
+import { addedText, emptyText, FILTERS, logoAssetId, probeTarget, shownAssets, type MediaAsset, type MediaFilter } from '../media/mediaRules';
 import { useMediaLibrary } from '../media/useMediaLibrary';
 import '../media/media.css';
 

@@ -1,4 +1,5 @@
 import { useEffect, useState } from 'react';
+import { readBackgroundFiles } from '../common/mediaFiles';
 import type { MediaFile } from './editorChoices';
 import { ThemeEditor, type ThemeEditorProps } from './ThemeEditor';
 
@@ -10,7 +11,7 @@ export function ThemeEditorHost(props: Omit<ThemeEditorProps, 'media'>) {
     let shown = true;
     window.api.listMedia().then(
       (list: unknown) => {
-        if (shown && Array.isArray(list)) setMedia(list as MediaFile[]);
+        if (shown) setMedia(readBackgroundFiles(list));
       },
       () => {},
     );

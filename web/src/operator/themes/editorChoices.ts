@@ -1,5 +1,6 @@
 // The theme editor's choices and the rules between them.
 import type { ThemeDraft } from './themeDraft';
+import type { BackgroundFile } from '../common/mediaFiles';
 
 export interface Option {
   label: string;
@@ -78,14 +79,7 @@ export const SLIDERS: Record<'textSize' | 'padding' | 'refSize' | 'speed', Slide
 };
 
 // A file of the media list, as "media:list" answers it.
-export interface MediaFile {
-  id: string;
-  fileName: string;
-  mediaType: string;
-  hasThumbnail: boolean;
-}
-
-export const isBackgroundFile = (m: MediaFile) => m.mediaType === 'image' || m.mediaType === 'video';
+export type MediaFile = BackgroundFile;
 
 // Picking a background (null: none). A video cannot tile, so it takes "cover" instead.
 export function backgroundPatch(draft: ThemeDraft, file: MediaFile | null): Pick<ThemeDraft, 'bgMediaId' | 'bgMediaType' | 'bgFill'> {

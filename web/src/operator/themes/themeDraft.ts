@@ -1,7 +1,7 @@
 // Themes as the store answers them, the draft the editor edits, and the render theme
 // the shared renderer draws.
-import { MEDIA_ORIGIN } from '../../shared/render/theme';
 import type { RenderTheme } from '../../shared/types';
+import { mediaUrl, thumbnailUrl } from '../common/mediaFiles';
 
 // A theme's own values: those the renderer reads, with the background file named by
 // its media identifier instead of its addresses.
@@ -20,15 +20,6 @@ const DRAFT_KEYS = [
 ] as const satisfies ReadonlyArray<keyof ThemeDraft>;
 
 export const SOFT_SHADOW = '0 2px 12px rgba(0,0,0,0.9)';
-
-// The background file's addresses; media identifiers go into the path encoded.
-export function mediaUrl(mediaId: string): string {
-  return `${MEDIA_ORIGIN}/media/${encodeURIComponent(mediaId)}`;
-}
-
-export function thumbnailUrl(mediaId: string): string {
-  return `${MEDIA_ORIGIN}/media/thumbnails/${encodeURIComponent(mediaId)}`;
-}
 
 export function toRenderTheme(theme: ThemeValues & { id: string; isBuiltin?: boolean }): RenderTheme {
   const { isBuiltin: _builtin, bgMediaId, bgMediaType, ...rest } = theme;
