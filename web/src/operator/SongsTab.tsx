@@ -25,7 +25,7 @@ export function SongsTab({ songs, onSearch, onNewSong, onEditSong, onAddToSchedu
   useEffect(() => () => clicks.cancel(), [clicks]);
 
   return (
-    <div className="op-songs">
+    <div className="op-rail-panel">
       <input
         className="op-search"
         type="search"
@@ -36,7 +36,7 @@ export function SongsTab({ songs, onSearch, onNewSong, onEditSong, onAddToSchedu
           onSearch(e.target.value);
         }}
       />
-      <div className="op-song-list">
+      <div className="op-rail-list">
         {songs.length === 0 && <div className="op-empty">No songs yet — click “New song”.</div>}
         {songs.map((s) => (
           <button
