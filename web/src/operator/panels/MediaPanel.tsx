@@ -56,7 +56,7 @@ export function MediaPanel({ logoUrl, confirmBeforeDelete, onAddToSchedule }: Me
   const probe = probeTarget(library.assets, tried);
   const empty = emptyText(library.assets, filter);
   return (
-    <div className="media-panel">
+    <div className="op-rail-panel media-panel">
       {probe && <VideoProbe key={probe.id} assetId={probe.id} src={mediaUrl(probe.id)} onDone={() => probeDone(probe.id)} />}
       <div className="media-filters" role="group" aria-label="Media type">
         {FILTERS.map((f) => (

@@ -67,7 +67,7 @@ export function ScripturePanel({ onAddToSchedule, onAddAndGoLive, focusSignal, d
   };
 
   return (
-    <div className="op-sc">
+    <div className="op-rail-panel op-sc">
       <TranslationBar
         translations={translations}
         translationId={translationId}

@@ -72,7 +72,7 @@ export function SermonsPanel({ onAddToSchedule, onEditSermon, refreshSignal, con
   };
 
   return (
-    <div className="sm-panel" data-cr-panel="Sermons">
+    <div className="op-rail-panel sm-panel" data-cr-panel="Sermons">
       <input
         className="op-search"
         type="search"
@@ -86,7 +86,7 @@ export function SermonsPanel({ onAddToSchedule, onEditSermon, refreshSignal, con
         {!searching && (
           <SermonBreadcrumbs chain={breadcrumbChain(lib.folders, lib.current)} current={lib.current} dragActive={dragged !== null} onOpen={lib.openFolder} />
         )}
-        <div className="sm-list">
+        <div className="op-rail-list">
           {children.map((f) => (
             <FolderRow
               key={f.id}

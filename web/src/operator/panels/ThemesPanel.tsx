@@ -79,8 +79,8 @@ export function ThemesPanel({ themes, onThemesChanged, confirmBeforeDelete }: Th
 
   const closeEditor = useCallback(() => setEditing(null), []);
   return (
-    <div className="op-th-panel">
-      <div className="op-th-list">
+    <div className="op-rail-panel op-th-panel">
+      <div className="op-rail-list op-th-list">
         {list.length === 0 && <div className="op-empty">No themes yet.</div>}
         {list.map((t) => (
           <ThemeCard
