@@ -174,7 +174,7 @@ describe('template picker and theme editor', () => {
     await openThemes();
     await card('th-evening').getByRole('button', { name: 'Edit' }).click();
     expect(await editor().locator('.op-dialog-title').textContent()).toBe('Edit theme');
-    const speedLabel = () => slider('transitionMs').locator('xpath=..').locator('.op-th-label').textContent();
+    const speedLabel = () => slider('transitionMs').locator('xpath=..').locator('.op-field-label').textContent();
     const shownLines = () => editor().locator('[data-cr-preview] [data-cr-layer="in"] [data-cr-fit]').last().textContent();
     expect([await speedLabel(), await shownLines()]).toEqual(['Speed · 300ms (fast)', 'Amazing grace,\nhow sweet the sound']);
     // Each change of the speed plays the transition with the other sample lines.

@@ -1,5 +1,5 @@
 import { useEffect, useState } from 'react';
-import { Field } from '../sermons/Field';
+import { Field } from '../common/Field';
 import { secondsValue } from './announcementForm';
 
 export interface SecondsFieldProps {
@@ -21,7 +21,7 @@ export function SecondsField({ label, value, min, onChange }: SecondsFieldProps)
       {(id) => (
         <input
           id={id}
-          className="ed-input"
+          className="op-field-input"
           type="number"
           min={min}
           value={text}

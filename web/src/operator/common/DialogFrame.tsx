@@ -2,6 +2,7 @@ import { useRef, type CSSProperties, type ReactNode } from 'react';
 import { X } from 'lucide-react';
 import { useEscape } from '../useEscape';
 import './dialogFrame.css';
+import './fields.css';
 
 export interface DialogFrameProps {
   title: string;

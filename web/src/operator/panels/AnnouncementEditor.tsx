@@ -3,7 +3,7 @@ import { errorText } from '../../shared/errorText';
 import { toast } from '../toast';
 import { useGuardedClose } from '../useGuardedClose';
 import { DialogFrame } from '../common/DialogFrame';
-import { Field } from '../sermons/Field';
+import { Field } from '../common/Field';
 import { useStoredPresentation } from '../sermons/useStoredPresentation';
 import {
   announcementDefaults, announcementInput, announcementMessages, canSaveAnnouncement, formFromPresentation, type AnnouncementForm,
@@ -68,13 +68,13 @@ export function AnnouncementEditor({ presentationId, onClose, onSaved }: Announc
     <DialogFrame name="Announcement editor" title={presentationId === null ? 'New announcement' : 'Edit announcement'} footer={footer} onClose={close}>
       <div className="an-form">
         <Field label="Name">
-          {(id) => <input id={id} className="ed-input" placeholder="e.g. Sunday notices" value={form.title} onChange={(e) => change({ title: e.target.value })} />}
+          {(id) => <input id={id} className="op-field-input" placeholder="e.g. Sunday notices" value={form.title} onChange={(e) => change({ title: e.target.value })} />}
         </Field>
         <Field label="Messages (one per line)">
           {(id) => (
             <textarea
               id={id}
-              className="ed-input"
+              className="op-field-input"
               rows={4}
               placeholder={'Youth group meets Tuesday 7pm\nPotluck this Sunday after service'}
               value={form.messagesText}
@@ -85,14 +85,14 @@ export function AnnouncementEditor({ presentationId, onClose, onSaved }: Announc
         <div className="an-row">
           <Field label="Position">
             {(id) => (
-              <select id={id} className="ed-input" value={form.position} onChange={(e) => change({ position: e.target.value === 'top' ? 'top' : 'bottom' })}>
+              <select id={id} className="op-field-input" value={form.position} onChange={(e) => change({ position: e.target.value === 'top' ? 'top' : 'bottom' })}>
                 <option value="bottom">Bottom</option>
                 <option value="top">Top</option>
               </select>
             )}
           </Field>
-          <div className="ed-label">
-            Style
+          <div className="op-field">
+            <span className="op-field-label">Style</span>
             <div className="an-colours">
               <input type="color" title="Background color" aria-label="Background color" value={form.bgColor} onChange={(e) => change({ bgColor: e.target.value })} />
               <input type="color" title="Text color" aria-label="Text color" value={form.textColor} onChange={(e) => change({ textColor: e.target.value })} />
@@ -100,8 +100,8 @@ export function AnnouncementEditor({ presentationId, onClose, onSaved }: Announc
           </div>
         </div>
         <AnnouncementTiming form={form} onChange={change} />
-        <div className="ed-label">
-          PREVIEW
+        <div className="op-field">
+          <span className="op-field-label">PREVIEW</span>
           <div className="an-preview" style={{ background: form.bgColor, color: form.textColor }} data-cr-announcement-preview="">
             {preview}
           </div>

@@ -6,7 +6,7 @@ import type { Theme } from '../types';
 import { useGuardedClose } from '../useGuardedClose';
 import { DialogFrame } from '../common/DialogFrame';
 import { ThemeSelect } from '../common/ThemeSelect';
-import { Field } from '../sermons/Field';
+import { Field } from '../common/Field';
 import { draftFromPresentation, newSermonDraft, sermonInput, slidesToSave, type SermonDraft } from '../sermons/sermonDraft';
 import { hasSpeakerNotes, joinSermonSlides, splitSermonText } from '../sermons/sermonText';
 import { SermonModeSwitch } from '../sermons/SermonModeSwitch';
@@ -109,10 +109,10 @@ export function SermonEditor({ presentationId, folderId, themes, onClose, onSave
         <div className="sme-main">
           <div className="sme-fields">
             <Field label="Title" className="sme-title">
-              {(id) => <input id={id} className="ed-input" value={draft.title} onChange={(e) => change({ title: e.target.value })} />}
+              {(id) => <input id={id} className="op-field-input" value={draft.title} onChange={(e) => change({ title: e.target.value })} />}
             </Field>
             <Field label="Theme" className="sme-theme">
-              {(id) => <ThemeSelect id={id} className="ed-input" themes={themes} value={draft.themeId} onChange={(themeId) => change({ themeId })} />}
+              {(id) => <ThemeSelect id={id} className="op-field-input" themes={themes} value={draft.themeId} onChange={(themeId) => change({ themeId })} />}
             </Field>
           </div>
           {draft.mode === 'text' ? (

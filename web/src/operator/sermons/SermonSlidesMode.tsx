@@ -8,7 +8,7 @@ export function SermonSlidesMode({ slides, onChange }: { slides: SermonSlide[]; 
     <div className="sme-mode">
       <div className="sme-mode-head">
         <span className="sme-mode-label">Slides</span>
-        <button type="button" className="ed-button sme-small" onClick={() => onChange([...slides, { text: '', notes: '' }])}>
+        <button type="button" className="sme-button sme-small" onClick={() => onChange([...slides, { text: '', notes: '' }])}>
           <Plus size={14} aria-hidden />
           Add slide
         </button>
@@ -19,7 +19,7 @@ export function SermonSlidesMode({ slides, onChange }: { slides: SermonSlide[]; 
             <span className="sme-card-number">Slide {i + 1}</span>
             <button
               type="button"
-              className="ed-button sme-small"
+              className="sme-button sme-small"
               disabled={slides.length === 1}
               onClick={() => onChange(slides.filter((_, j) => j !== i))}
             >
@@ -27,7 +27,7 @@ export function SermonSlidesMode({ slides, onChange }: { slides: SermonSlide[]; 
             </button>
           </div>
           <textarea
-            className="ed-input"
+            className="op-field-input"
             rows={3}
             aria-label={`Slide ${i + 1} text`}
             placeholder="One line per row — what's projected on screen."
@@ -35,7 +35,7 @@ export function SermonSlidesMode({ slides, onChange }: { slides: SermonSlide[]; 
             onChange={(e) => update(i, { text: e.target.value })}
           />
           <textarea
-            className="ed-input sme-notes"
+            className="op-field-input sme-notes"
             rows={2}
             aria-label={`Slide ${i + 1} notes`}
             placeholder="Speaker notes (optional) — visible to you only, never projected."

@@ -19,7 +19,7 @@ export function SermonTextMode({ content, onChange }: { content: string; onChang
         <span className="sme-hint">Leave a blank line to start a new slide</span>
       </div>
       <textarea
-        className="ed-input sme-content"
+        className="op-field-input sme-content"
         rows={16}
         aria-label="Content"
         placeholder={PLACEHOLDER}

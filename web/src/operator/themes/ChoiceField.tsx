@@ -9,9 +9,9 @@ export interface ChoiceFieldProps {
 
 export function ChoiceField({ label, value, options, onChange }: ChoiceFieldProps) {
   return (
-    <label className="op-th-field">
-      <span className="op-th-label">{label}</span>
-      <select className="op-th-input" value={value} onChange={(e) => onChange(e.target.value)}>
+    <label className="op-field">
+      <span className="op-field-label">{label}</span>
+      <select className="op-field-input" value={value} onChange={(e) => onChange(e.target.value)}>
         {withCurrent(options, value).map((o) => (
           <option key={o.value} value={o.value}>
             {o.label}

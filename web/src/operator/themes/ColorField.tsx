@@ -8,8 +8,8 @@ export interface ColorFieldProps {
 
 export function ColorField({ label, value, onChange }: ColorFieldProps) {
   return (
-    <label className="op-th-field">
-      <span className="op-th-label">{label}</span>
+    <label className="op-field">
+      <span className="op-field-label">{label}</span>
       <span className="op-th-color-row">
         <input type="color" value={colorInputValue(value)} onChange={(e) => onChange(e.target.value)} />
         <span className="op-th-color-value">{value}</span>

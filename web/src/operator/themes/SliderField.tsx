@@ -9,8 +9,8 @@ export interface SliderFieldProps {
 
 export function SliderField({ spec, value, disabled = false, onChange }: SliderFieldProps) {
   return (
-    <label className={`op-th-field${disabled ? ' op-th-disabled' : ''}`}>
-      <span className="op-th-label">{spec.label(value)}</span>
+    <label className={`op-field${disabled ? ' op-th-disabled' : ''}`}>
+      <span className="op-field-label">{spec.label(value)}</span>
       <input
         type="range"
         data-cr-slider={spec.key}

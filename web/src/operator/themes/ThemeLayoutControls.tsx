@@ -11,8 +11,8 @@ export function ThemeLayoutControls({ draft, onChange }: ThemeControlsProps) {
         <ChoiceField label="Horizontal" value={draft.hAlign} options={H_ALIGNS} onChange={(hAlign) => onChange({ hAlign })} />
         <ChoiceField label="Vertical" value={draft.vAlign} options={V_ALIGNS} onChange={(vAlign) => onChange({ vAlign })} />
       </div>
-      <div className="op-th-field">
-        <span className="op-th-label">
+      <div className="op-field">
+        <span className="op-field-label">
           Reference placement <span className="op-th-hint">(where "John 3:16" sits)</span>
         </span>
         <div className="op-th-ref-grid" role="group" aria-label="Reference placement">

@@ -13,9 +13,9 @@ export interface ThemeControlsProps {
 export function ThemeTextControls({ draft, onChange }: ThemeControlsProps) {
   return (
     <>
-      <label className="op-th-field">
-        <span className="op-th-label">Name</span>
-        <input className="op-th-input" type="text" value={draft.name} onChange={(e) => onChange({ name: e.target.value })} />
+      <label className="op-field">
+        <span className="op-field-label">Name</span>
+        <input className="op-field-input" type="text" value={draft.name} onChange={(e) => onChange({ name: e.target.value })} />
       </label>
       <div className="op-th-pair">
         <ChoiceField label="Font" value={draft.fontFamily} options={FONTS} onChange={(fontFamily) => onChange({ fontFamily })} />
