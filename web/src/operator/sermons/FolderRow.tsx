@@ -54,7 +54,7 @@ function RenameInput({ value, onChange, onCommit, onCancel }: { value: string; o
   return (
     <input
       ref={input}
-      className="sm-name-input"
+      className="op-search sm-name-input"
       aria-label="Folder name"
       value={value}
       onChange={(e) => onChange(e.target.value)}

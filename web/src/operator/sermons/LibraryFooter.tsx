@@ -48,7 +48,7 @@ function FolderNameBox({ name, onChange, onCreate, onClose }: FolderNameBoxProps
   return (
     <input
       autoFocus
-      className="sm-name-input sm-new-folder"
+      className="op-search sm-name-input sm-new-folder"
       placeholder="Folder name…"
       aria-label="Folder name"
       value={name}
