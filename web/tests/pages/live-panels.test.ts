@@ -3,18 +3,13 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import type { LiveState, ScheduleItemView, Slide } from '../../src/shared/types';
-import { liveState, screenshot, ScriptedChannel, SLIDES, THEME, useDesktopPages, type StaticServer } from './harness';
-import { operatorPage, type OpenOptions } from './operatorPage';
+import { liveState, screenshot, SLIDES, THEME } from './harness';
+import { useOperatorPage, type OpenOptions } from './operatorPage';
 
-const t = useDesktopPages({ width: 1440, height: 900 });
-let site: StaticServer;
+const { t, op } = useOperatorPage();
 let page: Page;
-let channel: ScriptedChannel;
-beforeEach(() => {
-  ({ site, page, channel } = t);
-});
+beforeEach(() => void (page = t.page));
 
-const op = () => operatorPage(page, site, channel);
 const open = (o: OpenOptions = {}) => op().open(o);
 const commands = () => op().commands();
 const clearCommands = () => op().clearCommands();
@@ -41,7 +36,7 @@ const row = (n: number) => page.locator('[data-cr-row]').nth(n - 1);
 const rowTexts = () => page.locator('[data-cr-row] .lv-row-name').allTextContents();
 const handle = (n: number) => row(n).locator('[data-cr-drag-handle]');
 const push = async (state: LiveState) => {
-  channel.send(state);
+  t.channel.send(state);
   await expect.poll(() => op().itemCount()).toBe(`${state.schedule.length} items`);
 };
 
@@ -537,7 +532,7 @@ describe('phone card', () => {
   const INFO = { port: 4319, addresses: ['192.168.1.20'], urls: ['http://192.168.1.20:4319/<b>phone</b>', 'http://10.0.0.2:4319'], qrSvg: '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" data-qr="yes"><rect width="10" height="10"/></svg>' };
 
   it('shows the first address and its QR code on demand and copies the address', async () => {
-    await page.context().grantPermissions(['clipboard-read', 'clipboard-write'], { origin: site.url });
+    await page.context().grantPermissions(['clipboard-read', 'clipboard-write'], { origin: t.site.url });
     await open({ replies: { 'remote:info': JSON.stringify(INFO) } });
     const card = page.locator('[data-cr-phone-card]');
     await expect.poll(() => card.textContent()).toBe('Connect a phoneShow');
@@ -563,7 +558,7 @@ describe('phone card', () => {
   ])('shows nothing with %s', async (_name, info) => {
     await open(info ? { replies: { 'remote:info': JSON.stringify(info) } } : { errors: { 'remote:info': 'Error: no server' } });
     await expect.poll(() => sent('remote:info').then((l) => l.length)).toBe(1);
-    channel.send(liveState({ rev: 2 }));
+    t.channel.send(liveState({ rev: 2 }));
     expect(await page.locator('[data-cr-phone-card]').count()).toBe(0);
   });
 });

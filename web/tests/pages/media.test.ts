@@ -1,18 +1,17 @@
 import { readFileSync } from 'node:fs';
 import { afterAll, beforeEach, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { liveState, screenshot, useDesktopPages } from './harness';
+import { liveState, screenshot } from './harness';
 import { makeSamples } from './mediaSamples';
-import { operatorPage, type OpenOptions } from './operatorPage';
+import { useOperatorPage, type OpenOptions } from './operatorPage';
 
 const samples = makeSamples();
 afterAll(() => samples.remove());
 
-const t = useDesktopPages({ width: 1440, height: 900 });
+const { t, op } = useOperatorPage();
 // This test's page, its scripted live channel, and the operator page's helpers on them.
 let page: Page;
 beforeEach(() => void (page = t.page));
-const op = () => operatorPage(t.page, t.site, t.channel);
 const ORIGIN = 'http://127.0.0.1:4319';
 const CREATED = '2026-03-01T09:00:00Z';
 

@@ -1,17 +1,12 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { liveState, screenshot, ScriptedChannel, useDesktopPages, type StaticServer } from './harness';
-import { operatorPage, type Call, type OpenOptions } from './operatorPage';
+import { liveState, screenshot } from './harness';
+import { useOperatorPage, type Call, type OpenOptions } from './operatorPage';
 
-const t = useDesktopPages({ width: 1440, height: 900 });
-let site: StaticServer;
+const { t, op } = useOperatorPage();
 let page: Page;
-let channel: ScriptedChannel;
-beforeEach(() => {
-  ({ site, page, channel } = t);
-});
+beforeEach(() => void (page = t.page));
 
-const op = () => operatorPage(page, site, channel);
 const openOperator = (o: OpenOptions = {}) => op().open(o);
 const commands = () => op().commands();
 const clearCommands = () => op().clearCommands();
@@ -22,7 +17,7 @@ const toastTexts = () => page.locator('[data-cr-toast]').allTextContents();
 
 describe('operator window: top bar', () => {
   it('starts offline with no state, then follows the live channel; loads songs, themes and settings once', async () => {
-    channel.accepting = false;
+    t.channel.accepting = false;
     await openOperator({ state: null, settings: { uiTheme: 'light', uiFontScale: 1.25 } });
     expect(await itemCount()).toBe('0 items');
     await expect.poll(() => page.locator('.op-connection').textContent()).toBe('Offline');
@@ -41,10 +36,10 @@ describe('operator window: top bar', () => {
     await expect.poll(() => page.evaluate(() => document.documentElement.getAttribute('data-theme'))).toBe('light');
     expect(await page.evaluate(() => document.documentElement.style.fontSize)).toBe('17.5px');
 
-    channel.accepting = true;
+    t.channel.accepting = true;
     await expect.poll(() => page.locator('.op-connection').textContent(), { timeout: 10000 }).toBe('Live server');
-    expect(channel.received[0]).toBe('{"t":"hello","role":"control"}');
-    channel.send(liveState({ outputMode: 'blank' }));
+    expect(t.channel.received[0]).toBe('{"t":"hello","role":"control"}');
+    t.channel.send(liveState({ outputMode: 'blank' }));
     await expect.poll(() => itemCount()).toBe('3 items');
     expect(await pressed('Black')).toBe('true');
     expect(await pressed('Clear')).toBe('false');
@@ -75,7 +70,7 @@ describe('operator window: top bar', () => {
     await openOperator({ settings: { stageEnabled }, replies: { 'displays:list': JSON.stringify(list), 'stage:isOpen': 'false' } });
     await expect.poll(() => commands().then((c) => c.some((x) => x.cmd === 'displays:list'))).toBe(true);
     // The display answer came back at once; a later state message shows it has been drawn.
-    channel.send(liveState({ rev: 2, schedule: liveState().schedule.slice(0, 1) }));
+    t.channel.send(liveState({ rev: 2, schedule: liveState().schedule.slice(0, 1) }));
     await expect.poll(() => itemCount()).toBe('1 items');
     expect(await button('Stage').count()).toBe(shown ? 1 : 0);
   });
@@ -193,11 +188,11 @@ describe('operator window: keyboard', () => {
     }
 
     // With the logo showing, L goes back to the live slide; so does C while clear.
-    channel.send(liveState({ outputMode: 'logo', rev: 2 }));
+    t.channel.send(liveState({ outputMode: 'logo', rev: 2 }));
     await expect.poll(() => pressed('Logo')).toBe('true');
     await clearCommands();
     await page.keyboard.press('l');
-    channel.send(liveState({ outputMode: 'clear', rev: 3 }));
+    t.channel.send(liveState({ outputMode: 'clear', rev: 3 }));
     await expect.poll(() => pressed('Clear')).toBe('true');
     await page.keyboard.press('C');
     await expect.poll(commands).toEqual([

@@ -3,7 +3,7 @@
 import { expect } from 'vitest';
 import type { Page } from 'playwright-core';
 import type { LiveState } from '../../src/shared/types';
-import { fakeDesktopBridge, liveState, type ScriptedChannel, type StaticServer } from './harness';
+import { fakeDesktopBridge, liveState, useDesktopPages, type ScriptedChannel, type StaticServer } from './harness';
 
 export const SONGS = [
   { id: 'song-1', title: 'Amazing Grace', author: 'John Newton' },
@@ -61,4 +61,11 @@ export function operatorPage(page: Page, site: StaticServer, channel: ScriptedCh
     button: (name: string) => page.getByRole('button', { name, exact: true }),
     toastTexts: () => page.locator('[data-cr-toast]').allTextContents(),
   };
+}
+
+// A fresh browser page for each test at the operator window's size; op() gives the
+// operator page's helpers on the test's page.
+export function useOperatorPage() {
+  const t = useDesktopPages({ width: 1440, height: 900 });
+  return { t, op: () => operatorPage(t.page, t.site, t.channel) };
 }

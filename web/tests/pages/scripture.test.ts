@@ -3,16 +3,14 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { BIBLE_BOOKS } from '../../src/operator/scripture/books';
-import { liveState, screenshot, ScriptedChannel, useDesktopPages, type StaticServer } from './harness';
-import { operatorPage, type Call, type OpenOptions } from './operatorPage';
+import { liveState, screenshot } from './harness';
+import { useOperatorPage, type Call, type OpenOptions } from './operatorPage';
 
-const t = useDesktopPages({ width: 1440, height: 900 });
-let site: StaticServer;
+const { t, op } = useOperatorPage();
 let page: Page;
-let channel: ScriptedChannel;
 let newRows = 0;
 beforeEach(() => {
-  ({ site, page, channel } = t);
+  page = t.page;
   newRows = 0;
 });
 
@@ -106,7 +104,6 @@ async function fakeBibles(fake: Partial<BibleFake> = {}) {
   );
 }
 
-const op = () => operatorPage(page, site, channel);
 const commands = () => op().commands();
 const box = () => page.getByLabel('Reference or words');
 const preview = () => page.locator('.op-sc-preview');
@@ -130,7 +127,7 @@ async function rowArrives(adds: number) {
   await expect.poll(async () => (await bibleCalls('schedule:addScripture')).length).toBe(adds);
   newRows++;
   const extra = Array.from({ length: newRows }, (_, i) => ({ id: `it-new-${i}`, position: 3 + i, type: 'scripture', title: 'Added', slideCount: 1 }));
-  channel.send(liveState({ rev: 1 + newRows, schedule: [...liveState().schedule, ...extra] }));
+  t.channel.send(liveState({ rev: 1 + newRows, schedule: [...liveState().schedule, ...extra] }));
 }
 
 const NEW_ROW_LIVE: Call = { cmd: 'controller:goLive', args: { itemIndex: 3, slideIndex: null } };

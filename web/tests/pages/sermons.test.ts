@@ -1,17 +1,12 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { Locator, Page } from 'playwright-core';
-import { screenshot, ScriptedChannel, THEME, useDesktopPages, type StaticServer } from './harness';
-import { operatorPage, type OpenOptions } from './operatorPage';
+import { screenshot, THEME } from './harness';
+import { useOperatorPage, type OpenOptions } from './operatorPage';
 
-const t = useDesktopPages({ width: 1440, height: 900 });
-let site: StaticServer;
+const { t, op } = useOperatorPage();
 let page: Page;
-let channel: ScriptedChannel;
-beforeEach(() => {
-  ({ site, page, channel } = t);
-});
+beforeEach(() => void (page = t.page));
 
-const op = () => operatorPage(page, site, channel);
 const commands = () => op().commands();
 const clearCommands = () => op().clearCommands();
 const button = (name: string) => op().button(name);

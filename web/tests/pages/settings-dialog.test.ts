@@ -1,15 +1,11 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { liveState, screenshot, ScriptedChannel, useDesktopPages, type StaticServer } from './harness';
-import { operatorPage, type OpenOptions } from './operatorPage';
+import { liveState, screenshot } from './harness';
+import { useOperatorPage, type OpenOptions } from './operatorPage';
 
-const t = useDesktopPages({ width: 1440, height: 900 });
-let site: StaticServer;
+const { t, op } = useOperatorPage();
 let page: Page;
-let channel: ScriptedChannel;
-beforeEach(() => {
-  ({ site, page, channel } = t);
-});
+beforeEach(() => void (page = t.page));
 
 type Fake = {
   settings: Record<string, unknown>;
@@ -66,7 +62,6 @@ const release = () =>
 const sentTexts = (cmd: string) =>
   page.evaluate((c) => (window as unknown as { crTest: Fake }).crTest.texts.filter((x) => x.includes(`"cmd":"${c}"`)), cmd);
 
-const op = () => operatorPage(page, site, channel);
 const commands = () => op().commands();
 const sent = async (cmd: string) => (await commands()).filter((c) => c.cmd === cmd).map((c) => c.args);
 const toastTexts = () => op().toastTexts();

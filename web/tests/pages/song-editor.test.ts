@@ -1,15 +1,12 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { screenshot, useDesktopPages } from './harness';
-import { operatorPage, type Call, type OpenOptions } from './operatorPage';
+import { screenshot } from './harness';
+import { useOperatorPage, type Call, type OpenOptions } from './operatorPage';
 
-const t = useDesktopPages({ width: 1440, height: 900 });
+const { t, op } = useOperatorPage();
 let page: Page;
-beforeEach(() => {
-  page = t.page;
-});
+beforeEach(() => void (page = t.page));
 
-const op = () => operatorPage(page, t.site, t.channel);
 const dialog = () => page.getByRole('dialog');
 const inDialog = (name: string) => dialog().getByRole('button', { name, exact: true });
 const field = (label: string) => dialog().getByLabel(label, { exact: true });

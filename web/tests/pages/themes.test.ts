@@ -1,15 +1,11 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { screenshot, ScriptedChannel, useDesktopPages, type StaticServer } from './harness';
-import { operatorPage, type Call, type OpenOptions } from './operatorPage';
+import { screenshot } from './harness';
+import { useOperatorPage, type Call, type OpenOptions } from './operatorPage';
 
-const t = useDesktopPages({ width: 1440, height: 900 });
-let site: StaticServer;
+const { t, op } = useOperatorPage();
 let page: Page;
-let channel: ScriptedChannel;
-beforeEach(() => {
-  ({ site, page, channel } = t);
-});
+beforeEach(() => void (page = t.page));
 
 const theme = (id: string, name: string, extra: Record<string, unknown> = {}) => ({
   id, name, fontFamily: 'Inter, system-ui, sans-serif', fontSizePercent: 100, fontWeight: '700', textColor: '#FFFFFF',
@@ -34,7 +30,6 @@ const REPLIES = {
   'themes:save': '"th-new"',
 };
 
-const op = () => operatorPage(page, site, channel);
 const commands = () => op().commands();
 const toastTexts = () => op().toastTexts();
 const card = (id: string) => page.locator(`[data-cr-theme="${id}"]`);
