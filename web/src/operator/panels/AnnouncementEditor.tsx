@@ -94,8 +94,8 @@ export function AnnouncementEditor({ presentationId, onClose, onSaved }: Announc
           <div className="op-field">
             <span className="op-field-label">Style</span>
             <div className="an-colours">
-              <input type="color" title="Background color" aria-label="Background color" value={form.bgColor} onChange={(e) => change({ bgColor: e.target.value })} />
-              <input type="color" title="Text color" aria-label="Text color" value={form.textColor} onChange={(e) => change({ textColor: e.target.value })} />
+              <input className="op-color-input" type="color" title="Background color" aria-label="Background color" value={form.bgColor} onChange={(e) => change({ bgColor: e.target.value })} />
+              <input className="op-color-input" type="color" title="Text color" aria-label="Text color" value={form.textColor} onChange={(e) => change({ textColor: e.target.value })} />
             </div>
           </div>
         </div>

@@ -87,11 +87,11 @@ export function CountdownDialog({ active, onClose }: CountdownDialogProps) {
       <div className="op-field-pair">
         <label className="op-field">
           <span className="op-field-label">Text color</span>
-          <input className="op-color-input" type="color" value={config.textColor} onChange={(e) => edit({ textColor: e.target.value })} />
+          <input className="op-color-input op-color-wide" type="color" value={config.textColor} onChange={(e) => edit({ textColor: e.target.value })} />
         </label>
         <label className="op-field">
           <span className="op-field-label">Backdrop color (behind the background)</span>
-          <input className="op-color-input" type="color" value={config.bgColor} onChange={(e) => edit({ bgColor: e.target.value })} />
+          <input className="op-color-input op-color-wide" type="color" value={config.bgColor} onChange={(e) => edit({ bgColor: e.target.value })} />
         </label>
       </div>
       <label className="op-check">

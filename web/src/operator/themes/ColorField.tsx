@@ -11,7 +11,7 @@ export function ColorField({ label, value, onChange }: ColorFieldProps) {
     <label className="op-field">
       <span className="op-field-label">{label}</span>
       <span className="op-th-color-row">
-        <input type="color" value={colorInputValue(value)} onChange={(e) => onChange(e.target.value)} />
+        <input className="op-color-input op-th-color" type="color" value={colorInputValue(value)} onChange={(e) => onChange(e.target.value)} />
         <span className="op-th-color-value">{value}</span>
       </span>
     </label>
