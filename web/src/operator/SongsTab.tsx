@@ -56,7 +56,7 @@ export function SongsTab({ songs, onSearch, onNewSong, onEditSong, onAddToSchedu
           </button>
         ))}
       </div>
-      <button type="button" className="op-plain-button op-new-song" onClick={onNewSong}>
+      <button type="button" className="op-plain-button op-rail-button" onClick={onNewSong}>
         <Plus size={14} aria-hidden />
         New song
       </button>
