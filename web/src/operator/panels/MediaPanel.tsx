@@ -92,7 +92,7 @@ export function MediaPanel({ logoUrl, confirmBeforeDelete, onAddToSchedule }: Me
         </div>
         {empty && <div className="op-empty media-empty">{empty}</div>}
       </div>
-      <button type="button" className="op-plain-button media-import" onClick={() => void library.importFiles()}>
+      <button type="button" className="op-plain-button op-rail-button" onClick={() => void library.importFiles()}>
         <Plus size={14} aria-hidden />
         Import media
       </button>

@@ -93,7 +93,7 @@ export function ThemesPanel({ themes, onThemesChanged, confirmBeforeDelete }: Th
           />
         ))}
       </div>
-      <button type="button" className="op-plain-button op-th-new" onClick={() => setPickerOpen(true)}>
+      <button type="button" className="op-plain-button op-rail-button" onClick={() => setPickerOpen(true)}>
         <Plus size={14} aria-hidden /> New theme
       </button>
       {pickerOpen && (

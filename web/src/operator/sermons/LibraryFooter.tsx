@@ -17,12 +17,12 @@ export function LibraryFooter({ canAddFolder, onCreateFolder, onNewSermon }: Lib
         <FolderNameBox name={name} onChange={setName} onCreate={onCreateFolder} onClose={() => setName(null)} />
       ) : (
         canAddFolder && (
-          <button type="button" className="op-plain-button sm-footer-button" onClick={() => setName('')}>
+          <button type="button" className="op-plain-button op-rail-button" onClick={() => setName('')}>
             <FolderPlus size={14} aria-hidden /> New folder
           </button>
         )
       )}
-      <button type="button" className="op-plain-button sm-footer-button" onClick={onNewSermon}>
+      <button type="button" className="op-plain-button op-rail-button" onClick={onNewSermon}>
         <Plus size={14} aria-hidden /> New sermon
       </button>
     </div>
