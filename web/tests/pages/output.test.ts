@@ -301,22 +301,38 @@ describe('output page timers on a controlled clock', () => {
     await page.waitForSelector('[data-cr-layer="in"] [data-cr-banner], [data-cr-layer="in"] [data-cr-countdown], [data-cr-banner]');
   }
 
-  it('rotates an interval banner: shown for visibleSeconds of every intervalSeconds, next message each time', async () => {
-    const config = { messages: ['First notice', 'Second notice'], position: 'bottom', bgColor: '#1f3b73', textColor: '#fff', mode: 'interval', intervalSeconds: 20, visibleSeconds: 8, marqueeSeconds: 10 };
+  // Each step: milliseconds to run the clock, then the banner as "shown:text".
+  it.each([
+    {
+      name: 'shown for visibleSeconds of every intervalSeconds, next message each time',
+      intervalSeconds: 20,
+      visibleSeconds: 8,
+      steps: [[8000, 'false:First notice'], [12000, 'true:Second notice'], [8000, 'false:Second notice'], [12000, 'true:First notice']],
+    },
+    {
+      name: 'a visible time beyond what timers hold keeps it shown until the next message',
+      intervalSeconds: 20,
+      visibleSeconds: 3_000_000_000,
+      steps: [[10_000, 'true:First notice'], [10_000, 'true:Second notice']],
+    },
+    {
+      name: 'an interval beyond what timers hold never rotates',
+      intervalSeconds: Number.MAX_SAFE_INTEGER,
+      visibleSeconds: 8,
+      steps: [[8000, 'false:First notice'], [600_000, 'false:First notice']],
+    },
+  ] as const)('rotates an interval banner: $name', async ({ intervalSeconds, visibleSeconds, steps }) => {
+    const config = { messages: ['First notice', 'Second notice'], position: 'bottom', bgColor: '#1f3b73', textColor: '#fff', mode: 'interval', intervalSeconds, visibleSeconds, marqueeSeconds: 10 };
     await openPaused(liveState({ banner: { id: 'b', title: 'N', config } }));
     const banner = () => page.evaluate(() => {
       const el = document.querySelector('[data-cr-banner="interval"]')!;
       return `${el.getAttribute('data-shown')}:${el.textContent}`;
     });
     expect(await banner()).toBe('true:First notice');
-    await page.clock.runFor(8000);
-    expect(await banner()).toBe('false:First notice');
-    await page.clock.runFor(12000);
-    expect(await banner()).toBe('true:Second notice');
-    await page.clock.runFor(8000);
-    expect(await banner()).toBe('false:Second notice');
-    await page.clock.runFor(12000);
-    expect(await banner()).toBe('true:First notice');
+    for (const [ms, want] of steps) {
+      await page.clock.runFor(ms);
+      expect(await banner()).toBe(want);
+    }
   });
 
   it('counts down in whole seconds rounded up and finishes at 00:00', async () => {

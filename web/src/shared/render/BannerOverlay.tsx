@@ -1,5 +1,6 @@
 import { useEffect, useState, type CSSProperties } from 'react';
 import type { Banner, BannerConfig } from '../types';
+import { bannerDelayMs } from './bannerTimers';
 
 export const MARQUEE_SEPARATOR = '   •   ';
 
@@ -50,13 +51,14 @@ function Interval({ config }: { config: BannerConfig }) {
       return;
     }
     setShown(true);
-    let hide = setTimeout(() => setShown(false), visibleSeconds * 1000);
+    const visibleMs = bannerDelayMs(visibleSeconds);
+    let hide = setTimeout(() => setShown(false), visibleMs);
     const rotate = setInterval(() => {
       setIndex((i) => (i + 1) % messages.length);
       setShown(true);
       clearTimeout(hide);
-      hide = setTimeout(() => setShown(false), visibleSeconds * 1000);
-    }, intervalSeconds * 1000);
+      hide = setTimeout(() => setShown(false), visibleMs);
+    }, bannerDelayMs(intervalSeconds));
     return () => {
       clearTimeout(hide);
       clearInterval(rotate);
