@@ -5,8 +5,8 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+
+#include "cr/common/panic.hpp"
 
 namespace cr {
 
@@ -17,8 +17,7 @@ std::string new_uuid_v4() {
     ssize_t n = getrandom(b.data() + got, b.size() - got, 0);
     if (n < 0) {
       if (errno == EINTR) continue;
-      std::fputs("cantoradiant: no system random source\n", stderr);
-      std::abort();
+      panic("no system random source");
     }
     got += static_cast<std::size_t>(n);
   }

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "cr/common/log_line.hpp"
+#include "cr/common/panic.hpp"
 
 namespace cr::desktop {
 namespace {
@@ -37,6 +38,8 @@ std::string current_exception_text() {
   fatal_error(current_exception_text());
 }
 
+void on_library_panic(std::string_view message, const std::source_location& where) { fatal_error(message, where); }
+
 }  // namespace
 
 std::string format_panic(std::string_view message, const std::source_location& where) {
@@ -50,6 +53,7 @@ std::string format_panic(std::string_view message, const std::source_location& w
 void install_fatal_error_hook(const std::filesystem::path& temp_dir) {
   g_panic_log = temp_dir / "cantoradiant-panic.log";
   std::set_terminate(on_terminate);
+  set_panic_handler(on_library_panic);
 }
 
 void fatal_error(std::string_view message, const std::source_location& where) {

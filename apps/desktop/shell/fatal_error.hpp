@@ -13,7 +13,8 @@ namespace cr::desktop {
 std::string format_panic(std::string_view message, const std::source_location& where);
 
 // Installs the process-wide handler: the temporary folder of the panic log,
-// and std::set_terminate, so that an exception escaping any thread ends there too.
+// std::set_terminate, so that an exception escaping any thread ends there too,
+// and the libraries' panic handler, so that their broken invariants do.
 void install_fatal_error_hook(const std::filesystem::path& temp_dir);
 
 // Reports and terminates (fail-fast, no unwinding, no destructors).

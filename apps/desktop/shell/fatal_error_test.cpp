@@ -6,6 +6,7 @@
 #include <sstream>
 #include <thread>
 
+#include "cr/common/panic.hpp"
 #include "testing/temp_dir.hpp"
 
 namespace cr::desktop {
@@ -38,6 +39,17 @@ TEST(FatalErrorDeathTest, BrokenInvariantReportsAndDies) {
   EXPECT_EQ(log.rfind("[", 0), 0u) << log;
   EXPECT_NE(log.find("] cantoradiant panic: panicked at "), std::string::npos) << log;
   EXPECT_NE(log.find(":\nresource dir\n"), std::string::npos) << log;
+}
+
+TEST(FatalErrorDeathTest, ABrokenInvariantInALibraryReachesTheHook) {
+  testing::TempDir tmp;
+  EXPECT_DEATH(
+      {
+        install_fatal_error_hook(tmp.path());
+        cr::panic("index 4 outside a list of 2");
+      },
+      "cantoradiant panic: panicked at .*fatal_error_test.cpp:[0-9]+:[0-9]+:\nindex 4 outside a list of 2");
+  EXPECT_NE(read_file(tmp / "cantoradiant-panic.log").find(":\nindex 4 outside a list of 2\n"), std::string::npos);
 }
 
 TEST(FatalErrorDeathTest, AnExceptionEscapingAThreadReachesTheHook) {

@@ -1,8 +1,8 @@
 #include "cr/db/repos/schedules.hpp"
 
-#include <cstdio>
-#include <cstdlib>
+#include <string>
 
+#include "cr/common/panic.hpp"
 #include "cr/common/time.hpp"
 #include "cr/common/uuid.hpp"
 
@@ -12,9 +12,9 @@ namespace {
 constexpr std::string_view kItemsSql = "SELECT * FROM schedule_items WHERE schedule_id = ?1 ORDER BY position ASC";
 constexpr std::string_view kSetPositionSql = "UPDATE schedule_items SET position = ?1 WHERE id = ?2";
 
-[[noreturn]] void index_out_of_range(const char* what, std::size_t index, std::size_t size) {
-  std::fprintf(stderr, "%s: index %zu outside a list of %zu\n", what, index, size);
-  std::abort();
+[[noreturn]] void index_out_of_range(const char* what, std::size_t index, std::size_t size,
+                                     const std::source_location& where = std::source_location::current()) {
+  panic(std::string(what) + ": index " + std::to_string(index) + " outside a list of " + std::to_string(size), where);
 }
 }  // namespace
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <regex>
 
+#include "cr/common/panic.hpp"
 #include "testing/store_fixture.hpp"
 
 namespace cr::db {
@@ -144,6 +147,28 @@ TEST_F(Schedules, MoveOfTheOnlyItemOrOfAStrangerItem) {
   auto other = list_schedule_items(db(), "other");
   ASSERT_TRUE(other);
   EXPECT_EQ((*other)[0].position, 9.0);
+}
+
+// Stands in for the program's fatal-error handler.
+void marked_panic(std::string_view message, const std::source_location&) {
+  std::fprintf(stderr, "handler: %.*s\n", static_cast<int>(message.size()), message.data());
+  std::abort();
+}
+
+TEST(SchedulesDeathTest, AnIndexOutsideTheListGoesToThePanicHandler) {
+  std::vector<ScheduleItem> items(2);
+  EXPECT_DEATH(
+      {
+        set_panic_handler(marked_panic);
+        remove_schedule_item_at(items, 2);
+      },
+      "handler: remove_schedule_item_at: index 2 outside a list of 2");
+  EXPECT_DEATH(
+      {
+        set_panic_handler(marked_panic);
+        insert_schedule_item_at(items, 3, ScheduleItem{});
+      },
+      "handler: insert_schedule_item_at: index 3 outside a list of 2");
 }
 
 TEST_F(Schedules, RemovalRenumbersOnlyTheItemsThatMoved) {
