@@ -125,14 +125,14 @@ StoreResult<void> add_to_schedule(Controller& c, std::string_view presentation_i
     CR_ASSIGN(Schedule latest, get_latest_or_create_schedule(c.db()));
     schedule_id = std::move(latest.id);
   }
-  double last = -1.0;
-  if (auto st = query(c.db(),
-                      "SELECT position FROM schedule_items WHERE schedule_id = ?1\n"
-                      "             ORDER BY position DESC LIMIT 1",
-                      {schedule_id})) {
-    auto pos = first_row<double>(*st, [](const Row& r) { return r.real(0); });
-    if (pos && *pos) last = **pos;
-  }
+  // A last position that cannot be read fails the add: position 0 would put
+  // the new row at the top instead of after the others.
+  CR_ASSIGN(Statement st, query(c.db(),
+                                "SELECT position FROM schedule_items WHERE schedule_id = ?1\n"
+                                "             ORDER BY position DESC LIMIT 1",
+                                {schedule_id}));
+  CR_ASSIGN(std::optional<double> last_position, first_row<double>(st, [](const Row& r) { return r.real(0); }));
+  const double last = last_position.value_or(-1.0);
   CR_TRY(execute(c.db(),
                  "INSERT INTO schedule_items (id, schedule_id, presentation_id, position, label_override, "
                  "theme_override_id, notes)\n"

@@ -225,6 +225,25 @@ TEST_F(ScheduleOpsTest, AddToScheduleAppendsAndLeavesTheDecks) {
   EXPECT_TRUE(c.state.active_slides.empty());
 }
 
+TEST_F(ScheduleOpsTest, AddToScheduleFailsWhenTheLastPositionCannotBeRead) {
+  add_schedule("s");
+  ASSERT_TRUE(switch_schedule(c, "s"));
+  add_item("s", "a", std::nullopt, 0);
+  sql("UPDATE schedule_items SET position = 'end'");
+  take_notifications();
+  const LiveState before = c.state;
+  auto added = add_to_schedule(c, "p");
+  ASSERT_FALSE(added);
+  EXPECT_EQ(added.error().message, "Invalid column type Text at index: 0, name: position");
+  auto st = query(db(), "SELECT count(*) FROM schedule_items");
+  ASSERT_TRUE(st);
+  auto rows = first_row<std::int64_t>(*st, [](const Row& r) { return r.i64(0); });
+  ASSERT_TRUE(rows && *rows);
+  EXPECT_EQ(**rows, 1);
+  EXPECT_EQ(c.state, before);
+  EXPECT_EQ(take_notifications(), 0u);
+}
+
 TEST_F(ScheduleOpsTest, RemovingRowsKeepsLiveAndPreviewOnTheirItems) {
   struct Case {
     const char* name;
