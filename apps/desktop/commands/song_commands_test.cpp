@@ -180,7 +180,7 @@ TEST_F(SongCommands, FailedSaveLeavesNoTraceAndAnswersTheStoreMessage) {
 TEST_F(SongCommands, ListFiltersByTrimmedTextAndSortsByTitle) {
   for (const char* s : {R"({"title":"Holy","author":"Heber","sections":[]})",
                         R"({"title":"Amazing Grace","author":"Newton","sections":[]})",
-                        R"({"title":"100% Yours","sections":[]})"})
+                        R"({"title":"100% Yours","author":"Worship_Band","sections":[]})"})
     ASSERT_NE(save(s).rfind("error", 0), 0u);
   auto titles = [&](std::string_view args) {
     auto r = call("songs:list", args);
@@ -198,6 +198,8 @@ TEST_F(SongCommands, ListFiltersByTrimmedTextAndSortsByTitle) {
       {"[1]", "100% Yours;Amazing Grace;Holy;"},    {R"({"q":" \u3000 "})", "100% Yours;Amazing Grace;Holy;"},
       {R"({"q":"  grace "})", "Amazing Grace;"},    {R"({"q":"newton"})", "Amazing Grace;"},
       {R"({"q":"0%"})", "100% Yours;"},             {R"({"q":"zzz"})", ""},
+      // Unescaped, "_" would match any one character and so every song.
+      {R"({"q":"_"})", "100% Yours;"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
