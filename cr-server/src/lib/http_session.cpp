@@ -34,15 +34,31 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
       start_live_connection(std::move(stream_), std::move(req), peer.address(), *state_);
       return;
     }
-    http::message_generator msg = route_request(*state_, req);
-    const bool keep_alive = msg.keep_alive();
-    // Writing a large file takes as long as it takes; only idle waits time out.
-    stream_.expires_never();
-    beast::async_write(stream_, std::move(msg),
-                       [self = shared_from_this(), keep_alive](beast::error_code ec, std::size_t) {
-                         if (ec || !keep_alive) return self->shutdown();
-                         self->read();
-                       });
+    response_.emplace(route_request(*state_, req));
+    write();
+  }
+
+  // A large file takes as long as the client needs, but each piece must go
+  // within the write timeout: a client that stops reading is cut off, and its
+  // socket and file are freed.
+  void write() {
+    beast::error_code ec;
+    const auto pieces = response_->prepare(ec);
+    if (ec) return shutdown();
+    stream_.expires_after(state_->write_timeout);
+    stream_.async_write_some(pieces, [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+      self->on_write(ec, n);
+    });
+  }
+
+  void on_write(beast::error_code ec, std::size_t n) {
+    if (ec) return shutdown();
+    response_->consume(n);
+    if (!response_->is_done()) return write();
+    const bool keep_alive = response_->keep_alive();
+    response_.reset();
+    if (!keep_alive) return shutdown();
+    read();
   }
 
   void shutdown() {
@@ -54,6 +70,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   std::shared_ptr<const ServerState> state_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
+  std::optional<http::message_generator> response_;
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "cr/server/server.hpp"
 
+#include <chrono>
 #include <iostream>
+
+#include <boost/asio/steady_timer.hpp>
 
 #include "lib/http_session.hpp"
 #include "lib/routes.hpp"
@@ -40,10 +43,19 @@ Expected<tcp::acceptor, beast::error_code> bind_ipv4_listener(net::io_context& i
   return acceptor;
 }
 
+// Out of descriptors or buffers, the pending connection stays in the backlog
+// and accepting again would fail at once: wait a little for some to be freed.
+constexpr auto kAcceptRetryDelay = std::chrono::milliseconds(100);
+
+bool out_of_resources(const beast::error_code& ec) {
+  return ec == net::error::no_descriptors || ec == net::error::no_buffer_space || ec == net::error::no_memory ||
+         ec == boost::system::errc::too_many_files_open_in_system;
+}
+
 class Listener : public std::enable_shared_from_this<Listener> {
  public:
   Listener(net::io_context& io, tcp::acceptor acceptor, std::shared_ptr<const ServerState> state)
-      : io_(io), acceptor_(std::move(acceptor)), state_(std::move(state)) {}
+      : io_(io), acceptor_(std::move(acceptor)), retry_(acceptor_.get_executor()), state_(std::move(state)) {}
 
   void accept() {
     acceptor_.async_accept(net::make_strand(io_), [self = shared_from_this()](beast::error_code ec,
@@ -51,8 +63,9 @@ class Listener : public std::enable_shared_from_this<Listener> {
       if (ec == net::error::operation_aborted) return;  // shut down
       if (!ec) {
         start_http_session(std::move(socket), self->state_);
-      } else if (ec != net::error::connection_aborted && ec != net::error::no_descriptors &&
-                 ec != net::error::no_buffer_space) {
+      } else if (out_of_resources(ec)) {
+        return self->accept_later();
+      } else if (ec != net::error::connection_aborted) {
         std::cerr << "cr-server stopped with error: " << ec.message() << "\n";
         return;
       }
@@ -64,12 +77,22 @@ class Listener : public std::enable_shared_from_this<Listener> {
     net::post(acceptor_.get_executor(), [self = shared_from_this()] {
       beast::error_code ignored;
       self->acceptor_.close(ignored);
+      self->retry_.cancel();
     });
   }
 
  private:
+  void accept_later() {
+    retry_.expires_after(kAcceptRetryDelay);
+    retry_.async_wait([self = shared_from_this()](beast::error_code ec) {
+      if (!ec && self->acceptor_.is_open()) self->accept();
+    });
+  }
+
   net::io_context& io_;
   tcp::acceptor acceptor_;
+  // On the acceptor's strand, like every step of the loop.
+  net::steady_timer retry_;
   std::shared_ptr<const ServerState> state_;
 };
 

@@ -31,7 +31,8 @@ struct ServerConfig {
   std::vector<std::string> control_origins = {"http://127.0.0.1:4319"};
   // A live-channel client whose backlog passes these is closed.
   QueueLimits queue_limits;
-  // A live-channel write that takes longer closes the connection.
+  // A write that takes longer closes the connection: a live-channel message,
+  // or one piece of an HTTP response.
   std::chrono::milliseconds write_timeout = std::chrono::seconds(20);
 };
 
