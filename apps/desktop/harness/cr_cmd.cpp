@@ -17,7 +17,6 @@
 // Page events are written to standard error as {"event":name,"payload":...}.
 #include <unistd.h>
 
-#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,7 +24,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "commands/commands.hpp"
@@ -33,6 +31,7 @@
 #include "harness/harness_boot.hpp"
 #include "shell/app_log.hpp"
 #include "shell/fatal_error.hpp"
+#include "shell/task_threads.hpp"
 #include "startup/boot_failure.hpp"
 #include "startup/resource_dir.hpp"
 
@@ -96,17 +95,7 @@ class HarnessHost : public Host {
     std::cerr << dump_json(e) << std::endl;
   }
 
-  void spawn(std::function<void()> task) override {
-    {
-      std::lock_guard lock(tasks_mu_);
-      ++running_;
-    }
-    std::thread([this, task = std::move(task)] {
-      task();
-      std::lock_guard lock(tasks_mu_);
-      if (--running_ == 0) tasks_done_.notify_all();
-    }).detach();
-  }
+  void spawn(std::function<void()> task) override { tasks_.spawn(std::move(task)); }
 
   void answer(const Json* id, const CommandResult& r) {
     std::string line = reply_envelope(r);
@@ -121,18 +110,13 @@ class HarnessHost : public Host {
     std::cout << line << std::endl;
   }
 
-  void wait_for_tasks() {
-    std::unique_lock lock(tasks_mu_);
-    tasks_done_.wait(lock, [this] { return running_ == 0; });
-  }
+  void wait_for_tasks() { tasks_.wait_idle(); }
 
  private:
   std::filesystem::path data_dir_;
   std::vector<std::string> picked_;
   std::mutex out_mu_;
-  std::mutex tasks_mu_;
-  std::condition_variable tasks_done_;
-  int running_ = 0;
+  TaskThreads tasks_;
 };
 
 int run_harness(const Options& options) {

@@ -39,7 +39,7 @@ void PlatformHost::emit_event(std::string_view name, const Json& payload) {
   run_on_main([app = &app_, name = std::string(name), payload] { emit_to_pages(*app, name, payload); });
 }
 
-void PlatformHost::spawn(std::function<void()> task) { app_.workers.post(std::move(task)); }
+void PlatformHost::spawn(std::function<void()> task) { app_.tasks.spawn(std::move(task)); }
 
 // gtk_window_close goes through delete-event, like the window manager's close.
 void PlatformHost::request_window_close(std::string_view label) {

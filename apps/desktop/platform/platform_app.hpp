@@ -15,7 +15,7 @@
 #include "config/app_context.hpp"
 #include "dispatch/dispatcher.hpp"
 #include "displays/window_system.hpp"
-#include "platform/worker_pool.hpp"
+#include "shell/task_threads.hpp"
 
 namespace cr::desktop {
 
@@ -72,7 +72,7 @@ struct PlatformApp {
   PlatformHost host{*this};
   CommandTable table;
   Dispatcher dispatcher{table, host, states};
-  WorkerPool workers{4};
+  TaskThreads tasks;
   std::unique_ptr<WindowSystem> window_system;
   bool booted = false;
 };

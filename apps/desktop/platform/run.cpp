@@ -54,7 +54,7 @@ void on_activate(GApplication*, gpointer data) {
     set_default_window_icon(app->context);
     // Held until the start-up task has opened its windows.
     g_application_hold(G_APPLICATION(app->gtk));
-    app->workers.post([app] {
+    app->tasks.spawn([app] {
       app->options.boot(*app);
       run_on_main([app] { g_application_release(G_APPLICATION(app->gtk)); });
     });

@@ -22,7 +22,8 @@ class Host {
   virtual void append_log_line(std::string_view message) = 0;
   // A page event to every window.
   virtual void emit_event(std::string_view name, const Json& payload) = 0;
-  // Runs work on the asynchronous runtime, off the main thread.
+  // Runs work off the main thread, where it may wait (for a dialog, for the
+  // network) without holding up the other tasks.
   virtual void spawn(std::function<void()> task) = 0;
   // Asks the window with that label to close, as closing it by hand does. A
   // window that does not exist, or a host without windows, ignores it.
