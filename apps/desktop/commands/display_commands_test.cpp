@@ -38,10 +38,12 @@ class FakeHost : public Host, public WindowSystem {
     events.push_back(std::string(name) + " " + dump_json(payload));
   }
   void spawn(std::function<void()> task) override { task(); }
-  void request_window_close(std::string_view label) override {
+  Expected<void, std::string> request_window_close(std::string_view label) override {
     check_unlocked();
+    if (close_error) return unexpected(*close_error);
     // As the platform does once the window is gone.
     if (windows.erase(std::string(label)) && label == "stage") emit_event("stage:open", Json(false));
+    return {};
   }
   WindowSystem* window_system() override { return has_windows ? this : nullptr; }
 
@@ -82,7 +84,13 @@ class FakeHost : public Host, public WindowSystem {
     Result resize_to(std::int64_t w, std::int64_t h) override {
       return step([&] { state.rect.width = w, state.rect.height = h; });
     }
-    Result enter_fullscreen() override { return step([&] { state.fullscreen = true; }); }
+    Result enter_fullscreen(const Monitor& m) override {
+      return step([&] {
+        // Full screen covers the monitor it was asked for, wherever the window was.
+        state.rect = fullscreen_rect(m);
+        state.fullscreen = true;
+      });
+    }
     template <class F>
     Result step(F f) {
       host.check_unlocked();
@@ -100,6 +108,7 @@ class FakeHost : public Host, public WindowSystem {
   std::optional<Monitor> primary;
   std::optional<std::string> list_error;
   std::optional<std::string> place_error;
+  std::optional<std::string> close_error;
   std::map<std::string, FakeWindowState> windows;
   std::vector<std::string> events;
   std::vector<std::pair<std::optional<std::int64_t>, std::optional<db::DisplayRecord>>> opened_with;
@@ -315,7 +324,9 @@ TEST_F(DisplayCommands, SetStageDisplayMovesAnOpenStageWindowAsAWindow) {
       {"the chosen monitor, never full screen", id_text(kProjector), "none", on_projector},
       {"null: the stored record's monitor", "null", projector_info, on_projector},
       {"null and no record: the primary", "null", "none", on_laptop},
-      {"an identifier no monitor has: the primary, whatever the record", "4242", projector_info, on_laptop},
+      {"an identifier no monitor has: the stored record's monitor", "4242", projector_info, on_projector},
+      {"an identifier no monitor has and a record none matches: the primary", "4242",
+       R"({"name":"HDMI-1","bounds":{"x":0,"y":0,"width":1920,"height":1080}})", on_laptop},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -390,6 +401,16 @@ TEST_F(DisplayCommands, ToggleOpensThenClosesTheStageWindow) {
   EXPECT_EQ(answer("stage:toggle"), "true");
   ASSERT_EQ(host.opened_with.size(), 2u);
   EXPECT_EQ(host.opened_with[1].first, std::nullopt);
+}
+
+TEST_F(DisplayCommands, ToggleAnswersAFailureToClose) {
+  use({kLaptop}, kLaptop);
+  store("stageEnabled", "true");
+  host.windows["stage"] = {};
+  host.close_error = "the stage window did not close";
+  EXPECT_EQ(answer("stage:toggle"), "error: the stage window did not close");
+  EXPECT_EQ(answer("stage:isOpen"), "true");
+  EXPECT_TRUE(host.events.empty());
 }
 
 TEST_F(DisplayCommands, ToggleWithoutWindowsCannotOpen) {

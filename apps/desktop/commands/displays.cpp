@@ -126,7 +126,7 @@ CommandResult set_stage_display(CommandContext& ctx) {
   if (!stage) return Json(nullptr);
   const StageChoice choice = read_stage_display_choice(*ctx.state<db::SharedEngineCell>());
   CR_ASSIGN(Screens screens, read_screens(*ws));
-  CR_ASSIGN(Monitor chosen, plan_stage_window(screens.monitors, screens.primary, choice.id, choice.record));
+  CR_ASSIGN(Monitor chosen, plan_moved_stage_window(screens.monitors, screens.primary, choice.id, choice.record));
   CR_TRY(place_windowed(*stage, chosen));
   return Json(nullptr);
 }
@@ -143,8 +143,9 @@ CommandResult toggle_stage(CommandContext& ctx) {
   // A host without windows has no monitor to open it on.
   if (!ws) return unexpected(std::string(kNoMonitorsForStage));
   if (ws->find_window("stage")) {
+    // Closed before the answer, so that "stage:isOpen" agrees with it at once;
     // "stage:open" false follows from the window's own end.
-    ctx.host.request_window_close("stage");
+    CR_TRY(ctx.host.request_window_close("stage"));
     return Json(false);
   }
   const StageChoice choice = read_stage_display_choice(*engine);

@@ -33,8 +33,9 @@ CommandOutcome set(CommandContext& ctx) {
     auto guard = ctx.state<db::SharedEngineCell>()->lock();
     CR_TRY(db::set_setting_json(guard.controller().db(), key, value));
   }
-  // Any stored value but true reads as disabled: the stage window goes.
-  if (stage_key) ctx.host.request_window_close("stage");
+  // Any stored value but true reads as disabled: the stage window goes. The
+  // setting is stored whatever the window does.
+  if (stage_key) (void)ctx.host.request_window_close("stage");
   return Json(nullptr);
 }
 

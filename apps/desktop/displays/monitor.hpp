@@ -56,10 +56,23 @@ Expected<OutputPlacement, std::string> plan_output_window(const std::vector<Moni
                                                           const std::optional<Monitor>& primary,
                                                           std::optional<std::int64_t> stored_id);
 
-// Where the stage window goes (always a window).
+// The monitor an open stage window moves to when the operator picks one: the
+// stored identifier, else the stored record (which finds a monitor again after
+// its identifier changed), else the primary.
+Monitor choose_moved_stage_monitor(const std::vector<Monitor>& monitors, const Monitor& primary,
+                                   std::optional<std::int64_t> stored_id,
+                                   const std::optional<db::DisplayRecord>& stored_record);
+
+// Where the stage window opens (always a window).
 Expected<Monitor, std::string> plan_stage_window(const std::vector<Monitor>& monitors,
                                                  const std::optional<Monitor>& primary,
                                                  std::optional<std::int64_t> stored_id,
                                                  const std::optional<db::DisplayRecord>& stored_record);
+
+// Where an open stage window moves (always a window).
+Expected<Monitor, std::string> plan_moved_stage_window(const std::vector<Monitor>& monitors,
+                                                       const std::optional<Monitor>& primary,
+                                                       std::optional<std::int64_t> stored_id,
+                                                       const std::optional<db::DisplayRecord>& stored_record);
 
 }  // namespace cr::desktop

@@ -9,6 +9,12 @@ const Monitor* find_by_id(const std::vector<Monitor>& monitors, std::int64_t id)
   return nullptr;
 }
 
+const Monitor* find_by_record(const std::vector<Monitor>& monitors, const db::DisplayRecord& record) {
+  for (const auto& m : monitors)
+    if (display_record_matches(m, record)) return &m;
+  return nullptr;
+}
+
 }  // namespace
 
 bool display_record_matches(const Monitor& monitor, const db::DisplayRecord& record) {
@@ -41,8 +47,17 @@ Monitor choose_stage_monitor(const std::vector<Monitor>& monitors, const Monitor
     return m ? *m : primary;
   }
   if (stored_record)
-    for (const auto& m : monitors)
-      if (display_record_matches(m, *stored_record)) return m;
+    if (const Monitor* m = find_by_record(monitors, *stored_record)) return *m;
+  return primary;
+}
+
+Monitor choose_moved_stage_monitor(const std::vector<Monitor>& monitors, const Monitor& primary,
+                                   std::optional<std::int64_t> stored_id,
+                                   const std::optional<db::DisplayRecord>& stored_record) {
+  if (stored_id)
+    if (const Monitor* m = find_by_id(monitors, *stored_id)) return *m;
+  if (stored_record)
+    if (const Monitor* m = find_by_record(monitors, *stored_record)) return *m;
   return primary;
 }
 
@@ -60,6 +75,14 @@ Expected<Monitor, std::string> plan_stage_window(const std::vector<Monitor>& mon
                                                  const std::optional<db::DisplayRecord>& stored_record) {
   if (monitors.empty()) return unexpected(std::string(kNoMonitorsForStage));
   return choose_stage_monitor(monitors, *primary_or_first(monitors, primary), stored_id, stored_record);
+}
+
+Expected<Monitor, std::string> plan_moved_stage_window(const std::vector<Monitor>& monitors,
+                                                       const std::optional<Monitor>& primary,
+                                                       std::optional<std::int64_t> stored_id,
+                                                       const std::optional<db::DisplayRecord>& stored_record) {
+  if (monitors.empty()) return unexpected(std::string(kNoMonitorsForStage));
+  return choose_moved_stage_monitor(monitors, *primary_or_first(monitors, primary), stored_id, stored_record);
 }
 
 }  // namespace cr::desktop

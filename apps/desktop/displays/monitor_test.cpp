@@ -89,24 +89,29 @@ TEST(ChooseMonitor, Rules) {
   EXPECT_EQ(choose_monitor({}, kLaptop, std::nullopt), std::nullopt);
 }
 
-TEST(ChooseStageMonitor, Rules) {
+TEST(ChooseStageMonitor, OpeningAndMovingRules) {
   const db::DisplayRecord side_record{"DP-1", kSide.bounds};
   const std::vector<Monitor> three = {kLaptop, kProjector, kSide};
   struct Case {
     const char* label;
     std::optional<std::int64_t> stored;
     std::optional<db::DisplayRecord> record;
-    Monitor want;
+    Monitor opened;  // choose_stage_monitor
+    Monitor moved;   // choose_moved_stage_monitor
   };
   const std::vector<Case> cases = {
-      {"nothing stored: primary", std::nullopt, std::nullopt, kLaptop},
-      {"stored id", monitor_id(kProjector), side_record, kProjector},
-      {"stored id matching nothing ignores the record", 7, side_record, kLaptop},
-      {"record only", std::nullopt, side_record, kSide},
-      {"record matching nothing", std::nullopt, db::DisplayRecord{"DP-9", kSide.bounds}, kLaptop},
+      {"nothing stored: primary", std::nullopt, std::nullopt, kLaptop, kLaptop},
+      {"stored id", monitor_id(kProjector), side_record, kProjector, kProjector},
+      {"stored id matching nothing: opening ignores the record, a move uses it", 7, side_record, kLaptop, kSide},
+      {"stored id and record matching nothing", 7, db::DisplayRecord{"DP-9", kSide.bounds}, kLaptop, kLaptop},
+      {"record only", std::nullopt, side_record, kSide, kSide},
+      {"record matching nothing", std::nullopt, db::DisplayRecord{"DP-9", kSide.bounds}, kLaptop, kLaptop},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(choose_stage_monitor(three, kLaptop, c.stored, c.record), c.want) << c.label;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(choose_stage_monitor(three, kLaptop, c.stored, c.record), c.opened);
+    EXPECT_EQ(choose_moved_stage_monitor(three, kLaptop, c.stored, c.record), c.moved);
+  }
 }
 
 TEST(PlanWindows, NoMonitors) {
@@ -116,6 +121,9 @@ TEST(PlanWindows, NoMonitors) {
   auto stage = plan_stage_window({}, kLaptop, 1, db::DisplayRecord{"x", {}});
   ASSERT_FALSE(stage);
   EXPECT_EQ(stage.error(), "no monitors available for the stage window");
+  auto moved = plan_moved_stage_window({}, kLaptop, 1, db::DisplayRecord{"x", {}});
+  ASSERT_FALSE(moved);
+  EXPECT_EQ(moved.error(), "no monitors available for the stage window");
 }
 
 TEST(PlanWindows, OutputFullScreenOnlyWithTwoOrMore) {

@@ -1,6 +1,32 @@
 #include "displays/monitor_watch.hpp"
 
+#include <memory>
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+
 namespace cr::desktop {
+namespace {
+
+struct WatchRhythm {
+  boost::asio::steady_timer timer;
+  std::chrono::milliseconds period;
+  PostToMain post_to_main;
+  std::function<void()> pass;
+};
+
+void wait_then_pass(const std::shared_ptr<WatchRhythm>& r) {
+  r->timer.expires_after(r->period);
+  r->timer.async_wait([r](const boost::system::error_code& ec) {
+    if (ec) return;
+    r->post_to_main([r] {
+      r->pass();
+      boost::asio::post(r->timer.get_executor(), [r] { wait_then_pass(r); });
+    });
+  });
+}
+
+}  // namespace
 
 WatchPassResult watch_monitors_pass(MonitorWatchState& state, MonitorWatchEnv& env) {
   auto listing = env.list_monitors();
@@ -24,19 +50,22 @@ WatchPassResult watch_monitors_pass(MonitorWatchState& state, MonitorWatchEnv& e
   const std::optional<Monitor> primary = primary_or_first(*second, *reported);
   if (!primary) return WatchPassResult::change_not_acted_on;
 
-  if (new_count >= old_count) {
-    const auto stored = env.stored_output_id();
-    if (!stored) return WatchPassResult::change_not_acted_on;
-    for (const auto& m : *second) {
-      if (monitor_id(m) != *stored) continue;
-      (void)env.place_output_fullscreen(m);
-      return WatchPassResult::moved_to_stored;
-    }
-    return WatchPassResult::change_not_acted_on;
+  if (new_count < old_count && second->size() > 1) {
+    if (!env.place_output_fullscreen(*primary)) (void)env.place_output_windowed(*primary);
+    return WatchPassResult::moved_to_primary;
   }
-  if (second->size() <= 1) return WatchPassResult::change_not_acted_on;
-  if (!env.place_output_fullscreen(*primary)) (void)env.place_output_windowed(*primary);
-  return WatchPassResult::moved_to_primary;
+  // Nothing else moves a window off a monitor that was unplugged, and a
+  // projector plugged in with Auto chosen is where a start puts the output.
+  auto plan = plan_output_window(*second, *reported, env.stored_output_id());
+  if (!plan) return WatchPassResult::change_not_acted_on;
+  (void)(plan->fullscreen ? env.place_output_fullscreen(plan->monitor) : env.place_output_windowed(plan->monitor));
+  return WatchPassResult::placed_as_at_start;
+}
+
+void run_watch_passes(boost::asio::io_context& io, std::chrono::milliseconds period, PostToMain post_to_main,
+                      std::function<void()> pass) {
+  wait_then_pass(std::make_shared<WatchRhythm>(
+      WatchRhythm{boost::asio::steady_timer(io), period, std::move(post_to_main), std::move(pass)}));
 }
 
 }  // namespace cr::desktop

@@ -1,11 +1,15 @@
 #pragma once
-// One pass of the monitor watcher: notices a changed monitor listing and moves
-// the output window when a projector with the stored choice arrives or when
-// monitors go away. The platform supplies listings and window operations.
+// One pass of the monitor watcher: notices a changed monitor listing and puts
+// the output window where a start would, or on the primary monitor when some
+// of several went away. The platform supplies listings and window operations.
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <boost/asio/io_context.hpp>
 
 #include "cr/common/expected.hpp"
 #include "displays/monitor.hpp"
@@ -38,11 +42,23 @@ enum class WatchPassResult {
   unchanged,
   change_without_output,
   change_not_acted_on,
-  moved_to_stored,
+  // Monitors added, as many as before, or one left: the stored monitor when
+  // attached, else the first that is not the primary; a window when alone.
+  placed_as_at_start,
+  // Some of three or more went away: full screen on the primary.
   moved_to_primary,
 };
 
 // Everything after the wait: compare, remember, and act on the change.
 WatchPassResult watch_monitors_pass(MonitorWatchState& state, MonitorWatchEnv& env);
+
+// Runs a task on the main thread, without waiting for it.
+using PostToMain = std::function<void(std::function<void()>)>;
+
+// The watcher's rhythm, for the life of `io`: a wait of `period` on `io`, then
+// `pass` handed to the main thread, where the window work belongs; the next
+// wait starts once the pass has run. No io thread waits for the main thread.
+void run_watch_passes(boost::asio::io_context& io, std::chrono::milliseconds period, PostToMain post_to_main,
+                      std::function<void()> pass);
 
 }  // namespace cr::desktop

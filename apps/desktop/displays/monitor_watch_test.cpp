@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/post.hpp>
 
 namespace cr::desktop {
 namespace {
@@ -91,19 +98,23 @@ TEST(MonitorWatch, Changes) {
   };
   const std::vector<Case> cases = {
       {"projector attached, stored", {kLaptop}, {kLaptop, kProjector}, monitor_id(kProjector),
-       WatchPassResult::moved_to_stored, {"fullscreen HDMI-1"}},
-      {"projector attached, nothing stored", {kLaptop}, {kLaptop, kProjector}, std::nullopt,
-       WatchPassResult::change_not_acted_on, {}},
-      {"projector attached, stored other", {kLaptop}, {kLaptop, kProjector}, 99,
-       WatchPassResult::change_not_acted_on, {}},
+       WatchPassResult::placed_as_at_start, {"fullscreen HDMI-1"}},
+      {"projector attached, nothing stored: as a start, not the primary", {kLaptop}, {kLaptop, kProjector},
+       std::nullopt, WatchPassResult::placed_as_at_start, {"fullscreen HDMI-1"}},
+      {"projector attached, stored one not attached: as for nothing stored", {kLaptop}, {kSide, kLaptop}, 99,
+       WatchPassResult::placed_as_at_start, {"fullscreen DP-1"}},
+      {"projector attached, the primary stored", {kLaptop}, {kLaptop, kProjector}, monitor_id(kLaptop),
+       WatchPassResult::placed_as_at_start, {"fullscreen eDP-1"}},
       {"same count, resolution changed, stored new id", {kLaptop, kProjector}, {kLaptop, projector_4k},
-       monitor_id(projector_4k), WatchPassResult::moved_to_stored, {"fullscreen HDMI-1"}},
+       monitor_id(projector_4k), WatchPassResult::placed_as_at_start, {"fullscreen HDMI-1"}},
       {"same monitors reordered, stored", {kLaptop, kProjector}, {kProjector, kLaptop},
-       monitor_id(kLaptop), WatchPassResult::moved_to_stored, {"fullscreen eDP-1"}},
+       monitor_id(kLaptop), WatchPassResult::placed_as_at_start, {"fullscreen eDP-1"}},
       {"three to two: primary", {kLaptop, kProjector, kSide}, {kLaptop, kProjector}, monitor_id(kSide),
        WatchPassResult::moved_to_primary, {"fullscreen eDP-1"}},
-      {"two to one: nothing", {kLaptop, kProjector}, {kLaptop}, monitor_id(kProjector),
-       WatchPassResult::change_not_acted_on, {}},
+      {"two to one: a window on the one left", {kLaptop, kProjector}, {kLaptop}, monitor_id(kProjector),
+       WatchPassResult::placed_as_at_start, {"windowed eDP-1"}},
+      {"two to one, nothing stored", {kLaptop, kProjector}, {kLaptop}, std::nullopt,
+       WatchPassResult::placed_as_at_start, {"windowed eDP-1"}},
       {"one to none: nothing", {kLaptop}, {}, std::nullopt, WatchPassResult::change_not_acted_on, {}},
   };
   for (const auto& c : cases) {
@@ -135,7 +146,7 @@ TEST(MonitorWatch, SecondListingDecides) {
   env.stored = monitor_id(kSide);
   auto state = remembering({kLaptop});
   env.script({kLaptop, kProjector, kSide}, {kLaptop, kSide});
-  EXPECT_EQ(watch_monitors_pass(state, env), WatchPassResult::moved_to_stored);
+  EXPECT_EQ(watch_monitors_pass(state, env), WatchPassResult::placed_as_at_start);
   EXPECT_EQ(env.placements, std::vector<std::string>{"fullscreen DP-1"});
   EXPECT_EQ(state.remembered, monitor_ids({kLaptop, kProjector, kSide}));
 }
@@ -182,6 +193,56 @@ TEST(MonitorWatch, ChangeHandledEvenWhenPassEndsEarly) {
     EXPECT_EQ(watch_monitors_pass(state, env), WatchPassResult::unchanged) << c.label;
     EXPECT_TRUE(env.placements.empty()) << c.label;
   }
+}
+
+TEST(MonitorWatchRhythm, APassWaitingForTheMainThreadHoldsNoIoThread) {
+  using namespace std::chrono_literals;
+  boost::asio::io_context io;
+  auto work = boost::asio::make_work_guard(io);
+  std::thread io_thread([&] { io.run(); });  // the only io thread
+
+  // A busy main thread: what is posted to it waits here until the test runs it.
+  std::mutex mu;
+  std::condition_variable posted;
+  std::deque<std::function<void()>> main_queue;
+  auto queued = [&](std::size_t n) {
+    std::unique_lock lock(mu);
+    return posted.wait_for(lock, 20s, [&] { return main_queue.size() == n; });
+  };
+  auto run_queued = [&] {
+    std::function<void()> task;
+    {
+      std::lock_guard lock(mu);
+      task = std::move(main_queue.front());
+      main_queue.pop_front();
+    }
+    task();
+  };
+  int passes = 0;
+  run_watch_passes(
+      io, 1ms,
+      [&](std::function<void()> task) {
+        std::lock_guard lock(mu);
+        main_queue.push_back(std::move(task));
+        posted.notify_all();
+      },
+      [&] { ++passes; });
+
+  ASSERT_TRUE(queued(1));
+  std::promise<void> other_work;
+  boost::asio::post(io, [&] { other_work.set_value(); });
+  EXPECT_EQ(other_work.get_future().wait_for(20s), std::future_status::ready) << "the io thread is held";
+  {
+    std::lock_guard lock(mu);
+    EXPECT_EQ(main_queue.size(), 1u) << "a second pass before the first has run";
+  }
+  run_queued();
+  EXPECT_EQ(passes, 1);
+  EXPECT_TRUE(queued(1)) << "the next pass follows the first";
+
+  work.reset();
+  io.stop();
+  io_thread.join();
 }
 
 }  // namespace

@@ -24,9 +24,10 @@ PlaceableWindow::Result place_windowed(PlaceableWindow& window, const Monitor& m
 
 PlaceableWindow::Result place_fullscreen(PlaceableWindow& window, const Monitor& monitor) {
   const WindowRect r = fullscreen_rect(monitor);
+  CR_TRY(window.leave_fullscreen());
   CR_TRY(window.move_to(r.x, r.y));
   CR_TRY(window.resize_to(r.width, r.height));
-  CR_TRY(window.enter_fullscreen());
+  CR_TRY(window.enter_fullscreen(monitor));
   return {};
 }
 

@@ -31,13 +31,14 @@ class PlaceableWindow {
   virtual Result leave_fullscreen() = 0;
   virtual Result move_to(std::int64_t x, std::int64_t y) = 0;
   virtual Result resize_to(std::int64_t width, std::int64_t height) = 0;
-  // Borderless full screen on the monitor that holds the window.
-  virtual Result enter_fullscreen() = 0;
+  // Borderless full screen on that monitor.
+  virtual Result enter_fullscreen(const Monitor& monitor) = 0;
 };
 
 // Leave full screen, move, resize; stops at the first error.
 PlaceableWindow::Result place_windowed(PlaceableWindow& window, const Monitor& monitor);
-// Move, resize, enter full screen; stops at the first error.
+// Leave full screen (a window manager does not move a full-screen window),
+// move, resize, enter full screen on the monitor; stops at the first error.
 PlaceableWindow::Result place_fullscreen(PlaceableWindow& window, const Monitor& monitor);
 
 }  // namespace cr::desktop

@@ -18,7 +18,9 @@ class FakeWindow : public PlaceableWindow {
   Result resize_to(std::int64_t w, std::int64_t h) override {
     return record("resize " + std::to_string(w) + "x" + std::to_string(h));
   }
-  Result enter_fullscreen() override { return record("enter_fullscreen"); }
+  Result enter_fullscreen(const Monitor& m) override {
+    return record("enter_fullscreen on " + std::to_string(m.bounds.x) + "," + std::to_string(m.bounds.y));
+  }
 
  private:
   Result record(std::string call) {
@@ -70,12 +72,18 @@ TEST(Placement, StepOrderAndFirstErrorStops) {
        "resize",
        {"leave_fullscreen", "move -1680,135", "resize 1440x810"},
        "refused: resize"},
-      {"full screen", true, "", {"move -1920,0", "resize 1920x1080", "enter_fullscreen"}, ""},
-      {"full screen, move fails", true, "move", {"move -1920,0"}, "refused: move"},
+      // A window manager ignores moves of a full-screen window: leave it first.
+      {"full screen",
+       true,
+       "",
+       {"leave_fullscreen", "move -1920,0", "resize 1920x1080", "enter_fullscreen on -1920,0"},
+       ""},
+      {"full screen, leave fails", true, "leave", {"leave_fullscreen"}, "refused: leave"},
+      {"full screen, move fails", true, "move", {"leave_fullscreen", "move -1920,0"}, "refused: move"},
       {"full screen, enter fails",
        true,
        "enter",
-       {"move -1920,0", "resize 1920x1080", "enter_fullscreen"},
+       {"leave_fullscreen", "move -1920,0", "resize 1920x1080", "enter_fullscreen on -1920,0"},
        "refused: enter"},
   };
   for (const auto& c : cases) {

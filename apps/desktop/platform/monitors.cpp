@@ -22,6 +22,14 @@ Monitor to_monitor(GdkMonitor* m) {
   return out;
 }
 
+// GDK's number of the listed monitor equal to `wanted`; none when it is gone.
+std::optional<int> gdk_monitor_number(GdkDisplay* display, const Monitor& wanted) {
+  const int n = gdk_display_get_n_monitors(display);
+  for (int i = 0; i < n; ++i)
+    if (GdkMonitor* m = gdk_display_get_monitor(display, i); m && to_monitor(m) == wanted) return i;
+  return std::nullopt;
+}
+
 ListedMonitor to_listed(GdkMonitor* m) {
   GdkRectangle work;
   gdk_monitor_get_workarea(m, &work);
@@ -29,6 +37,9 @@ ListedMonitor to_listed(GdkMonitor* m) {
 }
 
 // GTK takes application pixels: physical ones divided by the window's scale.
+// A shown window is also moved and resized at once, not only at GTK's next
+// layout: a window manager grants full screen on the monitor that holds most
+// of the window, so the window must be there, at its size, when asked.
 class GtkPlaceable : public PlaceableWindow {
  public:
   explicit GtkPlaceable(GtkWindow* w) : window_(w), scale_(gtk_widget_get_scale_factor(GTK_WIDGET(w))) {}
@@ -41,16 +52,24 @@ class GtkPlaceable : public PlaceableWindow {
     auto lx = logical(x), ly = logical(y);
     if (!lx || !ly) return unexpected(std::string("window position out of range"));
     gtk_window_move(window_, *lx, *ly);
+    if (GdkWindow* shown = gtk_widget_get_window(GTK_WIDGET(window_))) gdk_window_move(shown, *lx, *ly);
     return {};
   }
   Result resize_to(std::int64_t width, std::int64_t height) override {
     auto lw = logical(width), lh = logical(height);
     if (!lw || !lh || *lw <= 0 || *lh <= 0) return unexpected(std::string("window size out of range"));
     gtk_window_resize(window_, *lw, *lh);
+    if (GdkWindow* shown = gtk_widget_get_window(GTK_WIDGET(window_))) gdk_window_resize(shown, *lw, *lh);
     return {};
   }
-  Result enter_fullscreen() override {
-    gtk_window_fullscreen(window_);
+  // Full screen on the monitor by its number too, not only where the window
+  // is: the window manager may not have carried out the move yet.
+  Result enter_fullscreen(const Monitor& monitor) override {
+    GdkScreen* screen = gtk_window_get_screen(window_);
+    if (auto number = gdk_monitor_number(gdk_screen_get_display(screen), monitor))
+      gtk_window_fullscreen_on_monitor(window_, screen, *number);
+    else
+      gtk_window_fullscreen(window_);
     return {};
   }
 
@@ -78,8 +97,8 @@ class LabelledPlaceable : public PlaceableWindow {
   Result resize_to(std::int64_t width, std::int64_t height) override {
     return on_window([=](PlaceableWindow& w) { return w.resize_to(width, height); });
   }
-  Result enter_fullscreen() override {
-    return on_window([](PlaceableWindow& w) { return w.enter_fullscreen(); });
+  Result enter_fullscreen(const Monitor& monitor) override {
+    return on_window([&](PlaceableWindow& w) { return w.enter_fullscreen(monitor); });
   }
 
  private:

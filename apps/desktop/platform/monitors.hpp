@@ -38,7 +38,7 @@ std::unique_ptr<WindowSystem> make_window_system(PlatformApp& app);
 // Moves a window; main thread only.
 Expected<void, std::string> place_window(GtkWindow* window, const Monitor& monitor, bool fullscreen);
 
-// A pass every 2 seconds on `io`, for the life of the process.
+// Every 2 seconds a pass on the main thread, the waits on `io`, for the life of the process.
 void watch_monitors(PlatformApp& app, boost::asio::io_context& io, db::SharedEngine engine);
 
 }  // namespace cr::desktop

@@ -41,10 +41,25 @@ void PlatformHost::emit_event(std::string_view name, const Json& payload) {
 
 void PlatformHost::spawn(std::function<void()> task) { app_.tasks.spawn(std::move(task)); }
 
-// gtk_window_close goes through delete-event, like the window manager's close.
-void PlatformHost::request_window_close(std::string_view label) {
-  run_on_main([app = &app_, label = std::string(label)] {
-    if (GtkWindow* w = find_window(*app, label)) gtk_window_close(w);
+// As the window manager's close does: the delete event, and unless a handler
+// keeps the window, its end; both now rather than from an idle callback as
+// gtk_window_close would, so that the caller's answer agrees with the windows.
+Expected<void, std::string> PlatformHost::request_window_close(std::string_view label) {
+  return call_on_main([this, label]() -> Expected<void, std::string> {
+    GtkWindow* w = find_window(app_, label);
+    if (!w) return {};
+    GtkWidget* widget = GTK_WIDGET(w);
+    bool kept = false;
+    if (GdkWindow* gdk_window = gtk_widget_get_window(widget)) {
+      GdkEvent* event = gdk_event_new(GDK_DELETE);
+      event->any.window = GDK_WINDOW(g_object_ref(gdk_window));
+      event->any.send_event = TRUE;
+      kept = gtk_widget_event(widget, event);
+      gdk_event_free(event);
+    }
+    if (!kept) gtk_widget_destroy(widget);
+    if (find_window(app_, label)) return unexpected("the " + std::string(label) + " window did not close");
+    return {};
   });
 }
 

@@ -50,7 +50,7 @@ class PlatformHost : public Host {
   void append_log_line(std::string_view message) override;
   void emit_event(std::string_view name, const Json& payload) override;
   void spawn(std::function<void()> task) override;
-  void request_window_close(std::string_view label) override;
+  Expected<void, std::string> request_window_close(std::string_view label) override;
   WindowSystem* window_system() override;
   PickedFiles pick_media_files() override;
 

@@ -25,9 +25,10 @@ class Host {
   // Runs work off the main thread, where it may wait (for a dialog, for the
   // network) without holding up the other tasks.
   virtual void spawn(std::function<void()> task) = 0;
-  // Asks the window with that label to close, as closing it by hand does. A
-  // window that does not exist, or a host without windows, ignores it.
-  virtual void request_window_close(std::string_view /*label*/) {}
+  // Closes the window with that label as closing it by hand does, before it
+  // returns; an error when the window stays open. A window that does not
+  // exist, or a host without windows, has nothing to close.
+  virtual Expected<void, std::string> request_window_close(std::string_view /*label*/) { return {}; }
   // The monitors and windows; null for a host without windows.
   virtual WindowSystem* window_system() { return nullptr; }
 

@@ -23,7 +23,10 @@ class LogHost : public desktop::Host {
   void append_log_line(std::string_view m) override { log.emplace_back(m); }
   void emit_event(std::string_view, const Json&) override {}
   void spawn(std::function<void()> task) override { task(); }
-  void request_window_close(std::string_view label) override { closed_windows.emplace_back(label); }
+  Expected<void, std::string> request_window_close(std::string_view label) override {
+    closed_windows.emplace_back(label);
+    return {};
+  }
   PickedFiles pick_media_files() override { return picked; }
   std::vector<std::string> log;
   std::vector<std::string> closed_windows;
