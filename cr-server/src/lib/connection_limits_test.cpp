@@ -103,6 +103,9 @@ class ScarceResources : public testing::ServerTest {
 };
 
 TEST_F(ScarceResources, OutOfDescriptorsTheAcceptLoopWaitsAndThenServes) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers' checks need descriptors; the normal build runs this test";
+#endif
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(serve_after_running_out_of_descriptors(port()), ::testing::ExitedWithCode(0), "served after waiting");
 }
