@@ -53,4 +53,8 @@ check "broken invariant kills the process" test "$status" -ne 0
 check "panic line on stderr" grep -qF 'cantoradiant panic: panicked at ' "$work/panic.err"
 check "panic message on stderr" grep -qxF 'forced broken invariant' "$work/panic.err"
 check "panic log entry" grep -qE '^\[[0-9]+\] cantoradiant panic: panicked at ' "$TMPDIR/cantoradiant-panic.log"
+if ! grep -qF 'cantoradiant panic: ' "$work/panic.err"; then
+  echo "panicking start ended with $status; its output:"
+  cat "$work/panic.out" "$work/panic.err"
+fi
 exit $((failures > 0))
