@@ -9,5 +9,8 @@ export default defineConfig({
     testTimeout: 60000,
     hookTimeout: 60000,
     fileParallelism: false,
+    // The pages and the harness share the machine with other suites: a state or an
+    // answer may take seconds to arrive on a small, busy machine.
+    expect: { poll: { timeout: 10000 } },
   },
 });
