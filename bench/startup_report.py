@@ -13,8 +13,8 @@ import statistics
 import sys
 from pathlib import Path
 
-PROGRAM_STAGES = ["process start", "main", "app new", "startup done", "registered", "web context", "toolkit", "boot task", "store and seeds", "server",
-                  "main window", "output window"]
+PROGRAM_STAGES = ["process start", "main", "registered", "toolkit", "boot task", "store and seeds", "server",
+                  "web views", "main window", "output window"]
 PAGE_STAGES = ["navigation", "html", "script", "paint", "data"]
 BARE_STAGES = ["main", "toolkit", "window", "committed"]
 

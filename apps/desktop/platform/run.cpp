@@ -60,6 +60,12 @@ void on_activate(GApplication*, gpointer data) {
       app->options.boot(*app);
       run_on_main([app] { g_application_release(G_APPLICATION(app->gtk)); });
     });
+    // The web engine starts, and with it the web processes of the windows that
+    // the start opens, while the start-up task opens the store.
+    app->web_context = webkit_web_context_get_default();
+    register_page_scheme(*app);
+    for (const WindowSpec& spec : app->options.early_windows) start_view(*app, spec);
+    startup_marks().mark("web views");
   } catch (const std::exception& e) {
     fatal_error(std::string("exception in activate: ") + e.what());
   }
@@ -91,8 +97,6 @@ void run(RunOptions options) {
     fflush(stdout);
     _exit(0);
   }
-  app->web_context = webkit_web_context_get_default();
-  register_page_scheme(*app);
   g_signal_connect(app->gtk, "activate", G_CALLBACK(on_activate), app);
   int status = g_application_run(G_APPLICATION(app->gtk), 0, nullptr);
   fflush(stdout);
