@@ -1,32 +1,78 @@
 #!/usr/bin/env bash
-# Start-up time of the desktop program: from launch to the main window mapped,
-# with a database seeded by a first start. Reports figures; never fails a build.
-# Usage: bench/startup_time.sh [build folder] [runs]
+# Start-up time: launch → operator window painted with its data, and the output
+# window's first frame, stage by stage as the program and its pages write them to
+# the text log, beside a bare GTK window with one WebKitGTK view painting one block
+# (fastest settings and defaults), measured in the same run and in turn; then the
+# first start, which creates and seeds the store. Windows count as painted when a
+# poll of their pixels sees the top bar's "Go Live" button (the bare window's block
+# has its colour). Reports figures; never fails a build.
+# Further programs (another build's cantoradiant, with its resources beside it) are
+# measured in the same rounds, for a before-and-after comparison.
+# Usage: bench/startup_time.sh [build folder] [seeded runs] [first-start runs] [program...]
 set -uo pipefail
 build=${1:-build}
-runs=${2:-5}
+runs=${2:-7}
+first_runs=${3:-2}
+others=("${@:4}")
 source "$(dirname "$(realpath "$0")")/program_run.sh"
+tools=$(realpath "$build/bench")
+mkdir -p "$work/runs"
+programs="$program"
+for p in "${others[@]+"${others[@]}"}"; do programs+=" $(realpath "$p")"; done
 
 cat >"$work/inner.sh" <<INNER
 set -uo pipefail
-find_window="$here/../apps/desktop/testing/startup/x11_window.py"
 data=\$XDG_DATA_HOME/dev.ovra.cantoradiant
-launch() {  # prints milliseconds from launch to the main window mapped
-  local start pid id
+log=\$data/cantoradiant.log
+out=$work/runs
+accent=3567e0,4f8cff   # the accent colour, light and dark
+paint_wait() { "$tools/window_paint_wait" "\$1" "\$2" \$accent 1200 30000; }
+
+# One start of the program: the main window's pixels, then the log lines of the
+# start-up and of both pages' first paint.
+program() {  # name [program]
+  local start pid ms offset waited=0
+  offset=\$(stat -c %s "\$log" 2>/dev/null || echo 0)
   start=\$(date +%s%N)
-  "$program" >/dev/null 2>&1 &
+  "\${2:-$program}" >/dev/null 2>&1 &
   pid=\$!
-  until id=\$("\$find_window" find main) && xwininfo -id "\$id" | grep -q IsViewable; do
-    kill -0 \$pid 2>/dev/null || { echo "program ended" >&2; return 1; }
-    sleep 0.01
+  ms=\$(paint_wait \$start main) || { kill \$pid; wait \$pid 2>/dev/null; return 1; }
+  until tail -c +\$((offset + 1)) "\$log" | grep -q '^\[[0-9]*\] page painted: operator' &&
+        tail -c +\$((offset + 1)) "\$log" | grep -q '^\[[0-9]*\] page painted: output'; do
+    ((waited++ < 200)) || break
+    sleep 0.05
   done
-  echo \$(( (\$(date +%s%N) - start) / 1000000 ))
-  kill \$pid; wait \$pid 2>/dev/null || true
+  tail -c +\$((offset + 1)) "\$log" | grep -E '^\[[0-9]+\] (start-up|page painted):' >"\$out/\$1.log"
+  echo "\$start \$ms" >"\$out/\$1.paint"
+  kill \$pid; wait \$pid 2>/dev/null
+  return 0
 }
-first=\$(launch) || exit 1
-echo "first start (creates and seeds the database): \$first ms"
-sqlite3 "\$data/cantoradiant.db" "INSERT INTO settings(key, value) VALUES('remotePort', '0')
-  ON CONFLICT(key) DO UPDATE SET value = excluded.value"
-for i in \$(seq $runs); do echo "seeded start \$i: \$(launch) ms"; done
+
+bare() {  # name [--default]
+  local start pid ms
+  start=\$(date +%s%N)
+  "$tools/bare_webview" \${2:-} >"\$out/\$1.log" &
+  pid=\$!
+  ms=\$(paint_wait \$start bare)
+  echo "\$start \$ms" >"\$out/\$1.paint"
+  kill \$pid; wait \$pid 2>/dev/null
+  return 0
+}
+
+# The pages reach the live channel on the default port, so every start keeps it.
+for i in \$(seq $first_runs); do
+  rm -rf "\$data"
+  program first-\$i || echo "first start \$i: not painted" >&2
+done
+programs() { local n=0; for p in $programs; do program seeded\$((n++))-\$1 \$p; done; }
+# In turn, each contender first once in three rounds.
+for i in \$(seq $runs); do
+  case \$((i % 3)) in
+    0) bare fast-\$i; bare default-\$i --default; programs \$i ;;
+    1) programs \$i; bare fast-\$i; bare default-\$i --default ;;
+    2) bare default-\$i --default; programs \$i; bare fast-\$i ;;
+  esac
+done
 INNER
 dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24" bash ${CR_BENCH_TRACE:+-x} "$work/inner.sh"
+python3 "$here/startup_report.py" "$work/runs" $programs

@@ -1,5 +1,7 @@
 #include "commands/commands.hpp"
 #include "platform/desktop_boot.hpp"
+#include "platform/main_window.hpp"
+#include "platform/monitors.hpp"
 
 namespace cr::desktop {
 const PageSet& embedded_pages();
@@ -11,5 +13,6 @@ int main() {
   options.pages = &embedded_pages();
   options.commands = all_commands();
   options.boot = boot_desktop;
+  options.early_windows = {main_window_spec(), output_window_spec()};
   run(std::move(options));
 }

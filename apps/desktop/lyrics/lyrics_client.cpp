@@ -1,12 +1,10 @@
 #include "lyrics/lyrics_client.hpp"
 
 #include <memory>
-#include <mutex>
-
-#include <curl/curl.h>
 
 #include "cr/common/json.hpp"
 #include "cr/common/unicode.hpp"
+#include "lyrics/curl_api.hpp"
 #include "lyrics/form_encode.hpp"
 
 namespace cr::desktop {
@@ -33,7 +31,7 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
   const std::string_view line(data, n);
   if (line == "\r\n" || line == "\n") {
     long status = 0;
-    curl_easy_getinfo(ex->curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_api()->easy_getinfo(ex->curl, CURLINFO_RESPONSE_CODE, &status);
     if (status >= 200 && !is_success(status)) {
       ex->status_refused = true;
       return 0;
@@ -53,11 +51,6 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
   return n;
 }
 
-void global_init_once() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
 std::string lyrics_search_url(std::string_view trimmed_query) {
@@ -70,8 +63,9 @@ Expected<std::vector<LyricsHit>, std::string> search_lyrics(std::string_view que
   const auto trimmed = trim_unicode_white_space(query);
   if (trimmed.empty()) return std::vector<LyricsHit>{};
 
-  global_init_once();
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+  if (!curl_api()) return unexpected("Could not load libcurl: " + curl_api().error());
+  const CurlApi& api = *curl_api();
+  std::unique_ptr<CURL, decltype(api.easy_cleanup)> curl(api.easy_init(), api.easy_cleanup);
   if (!curl) return unexpected(std::string("Could not create the HTTP client"));
 
   Exchange ex;
@@ -79,27 +73,27 @@ Expected<std::vector<LyricsHit>, std::string> search_lyrics(std::string_view que
   ex.max_body = transport.max_body_bytes;
   const std::string url = lyrics_search_url(trimmed);
   curl_slist* connect_to = nullptr;
-  if (!transport.connect_to.empty()) connect_to = curl_slist_append(nullptr, transport.connect_to.c_str());
-  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> connect_to_guard(connect_to, &curl_slist_free_all);
+  if (!transport.connect_to.empty()) connect_to = api.slist_append(nullptr, transport.connect_to.c_str());
+  std::unique_ptr<curl_slist, decltype(api.slist_free_all)> connect_to_guard(connect_to, api.slist_free_all);
 
   CURL* c = curl.get();
-  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
-  curl_easy_setopt(c, CURLOPT_USERAGENT, std::string(kLyricsUserAgent).c_str());
-  curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(transport.connect_timeout.count()));
-  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(transport.total_timeout.count()));
-  curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &on_header);
-  curl_easy_setopt(c, CURLOPT_HEADERDATA, &ex);
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &on_body);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &ex);
-  if (connect_to != nullptr) curl_easy_setopt(c, CURLOPT_CONNECT_TO, connect_to);
-  if (!transport.ca_file.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, transport.ca_file.c_str());
+  api.easy_setopt(c, CURLOPT_URL, url.c_str());
+  api.easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
+  api.easy_setopt(c, CURLOPT_USERAGENT, std::string(kLyricsUserAgent).c_str());
+  api.easy_setopt(c, CURLOPT_HTTPGET, 1L);
+  api.easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  api.easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(transport.connect_timeout.count()));
+  api.easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(transport.total_timeout.count()));
+  api.easy_setopt(c, CURLOPT_HEADERFUNCTION, &on_header);
+  api.easy_setopt(c, CURLOPT_HEADERDATA, &ex);
+  api.easy_setopt(c, CURLOPT_WRITEFUNCTION, &on_body);
+  api.easy_setopt(c, CURLOPT_WRITEDATA, &ex);
+  if (connect_to != nullptr) api.easy_setopt(c, CURLOPT_CONNECT_TO, connect_to);
+  if (!transport.ca_file.empty()) api.easy_setopt(c, CURLOPT_CAINFO, transport.ca_file.c_str());
 
-  const CURLcode rc = curl_easy_perform(c);
+  const CURLcode rc = api.easy_perform(c);
   long status = 0;
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+  api.easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
 
   if (ex.status_refused || (rc == CURLE_OK && !is_success(status)))
     return unexpected(host + " returned " + std::to_string(status));

@@ -5,39 +5,28 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <mutex>
 
 #include <unistd.h>
-#include <vips/vips.h>
 
 #include "media/bmp_decode.hpp"
 #include "media/image_format.hpp"
+#include "media/vips_api.hpp"
 
 namespace cr::desktop {
 
 namespace {
 
+// Only reached once vips_api() has opened the library.
+const VipsApi& vips() { return *vips_api(); }
+
 struct Unref {
-  void operator()(VipsImage* image) const { g_object_unref(image); }
+  void operator()(VipsImage* image) const { vips().object_unref(image); }
 };
 using Image = std::unique_ptr<VipsImage, Unref>;
 
-// Starts libvips once, with every loader but the five we decode blocked.
-void init_vips() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    VIPS_INIT("cantoradiant");
-    vips_cache_set_max(0);  // no open files kept behind a deleted asset
-    vips_operation_block_set("VipsForeignLoad", TRUE);
-    for (const char* allowed : {"VipsForeignLoadPng", "VipsForeignLoadJpeg", "VipsForeignLoadNsgif",
-                                "VipsForeignLoadWebp"})
-      vips_operation_block_set(allowed, FALSE);
-  });
-}
-
 std::string vips_failure(std::string_view what) {
-  std::string detail = vips_error_buffer();
-  vips_error_clear();
+  std::string detail = vips().error_buffer();
+  vips().error_clear();
   while (!detail.empty() && detail.back() == '\n') detail.pop_back();
   return std::string(what) + (detail.empty() ? "" : ": " + detail);
 }
@@ -56,9 +45,9 @@ Expected<Image, std::string> load_bmp(const std::filesystem::path& p, std::int64
   if (!in) return unexpected("Could not open " + p.string());
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   CR_ASSIGN(DecodedBmp bmp, decode_bmp(bytes, max_pixels));
-  VipsImage* out = vips_image_new_from_memory_copy(bmp.pixels.data(), bmp.pixels.size(),
-                                                   static_cast<int>(bmp.width), static_cast<int>(bmp.height),
-                                                   bmp.bands, VIPS_FORMAT_UCHAR);
+  VipsImage* out = vips().image_new_from_memory_copy(bmp.pixels.data(), bmp.pixels.size(),
+                                                     static_cast<int>(bmp.width), static_cast<int>(bmp.height),
+                                                     bmp.bands, VIPS_FORMAT_UCHAR);
   if (out == nullptr) return unexpected(vips_failure("Could not decode"));
   return Image(out);
 }
@@ -69,7 +58,7 @@ Expected<Image, std::string> load(const std::filesystem::path& p, ImageFormat fo
                                   std::int64_t max_pixels, ImageSize& decoded) {
   if (format == ImageFormat::bmp) {
     CR_ASSIGN(Image img, load_bmp(p, max_pixels));
-    decoded = {vips_image_get_width(img.get()), vips_image_get_height(img.get())};
+    decoded = {vips().image_get_width(img.get()), vips().image_get_height(img.get())};
     return img;
   }
   VipsImage* raw = nullptr;
@@ -77,22 +66,22 @@ Expected<Image, std::string> load(const std::filesystem::path& p, ImageFormat fo
   const auto seq = VIPS_ACCESS_SEQUENTIAL;
   int rc = -1;
   switch (format) {
-    case ImageFormat::png: rc = vips_pngload(file, &raw, "access", seq, nullptr); break;
-    case ImageFormat::jpeg: rc = vips_jpegload(file, &raw, "access", seq, nullptr); break;
-    case ImageFormat::gif: rc = vips_gifload(file, &raw, "access", seq, nullptr); break;
-    case ImageFormat::webp: rc = vips_webpload(file, &raw, "access", seq, nullptr); break;
+    case ImageFormat::png: rc = vips().pngload(file, &raw, "access", seq, nullptr); break;
+    case ImageFormat::jpeg: rc = vips().jpegload(file, &raw, "access", seq, nullptr); break;
+    case ImageFormat::gif: rc = vips().gifload(file, &raw, "access", seq, nullptr); break;
+    case ImageFormat::webp: rc = vips().webpload(file, &raw, "access", seq, nullptr); break;
     case ImageFormat::bmp: break;
   }
   if (rc != 0) return unexpected(vips_failure("Could not decode"));
   Image img(raw);
-  decoded = {vips_image_get_width(raw), vips_image_get_height(raw)};
+  decoded = {vips().image_get_width(raw), vips().image_get_height(raw)};
   if (decoded.width * decoded.height > max_pixels) return unexpected(std::string("Too many pixels"));
   if (format == ImageFormat::jpeg) {
     int shrink = 1;
     while (shrink < 8 && decoded.width / (shrink * 2) >= kThumbnailMaxWidth) shrink *= 2;
     if (shrink > 1) {
       VipsImage* small = nullptr;
-      if (vips_jpegload(file, &small, "access", seq, "shrink", shrink, nullptr) != 0)
+      if (vips().jpegload(file, &small, "access", seq, "shrink", shrink, nullptr) != 0)
         return unexpected(vips_failure("Could not decode"));
       img.reset(small);
     }
@@ -101,34 +90,34 @@ Expected<Image, std::string> load(const std::filesystem::path& p, ImageFormat fo
 }
 
 Expected<Image, std::string> resize(Image in, ImageSize target) {
-  const int w = vips_image_get_width(in.get());
-  const int h = vips_image_get_height(in.get());
+  const int w = vips().image_get_width(in.get());
+  const int h = vips().image_get_height(in.get());
   if (w == target.width && h == target.height) return in;
   const double hscale = static_cast<double>(target.width) / w;
   const double vscale = static_cast<double>(target.height) / h;
-  const bool alpha = vips_image_hasalpha(in.get());
-  const VipsBandFormat format = vips_image_get_format(in.get());
+  const bool alpha = vips().image_hasalpha(in.get());
+  const VipsBandFormat format = vips().image_get_format(in.get());
   VipsImage* t = nullptr;
   Image work = std::move(in);
   if (alpha) {
-    if (vips_premultiply(work.get(), &t, nullptr) != 0) return unexpected(vips_failure("Could not scale"));
+    if (vips().premultiply(work.get(), &t, nullptr) != 0) return unexpected(vips_failure("Could not scale"));
     work.reset(t);
   }
-  if (vips_resize(work.get(), &t, hscale, "vscale", vscale, nullptr) != 0)
+  if (vips().resize(work.get(), &t, hscale, "vscale", vscale, nullptr) != 0)
     return unexpected(vips_failure("Could not scale"));
   work.reset(t);
   if (alpha) {
-    if (vips_unpremultiply(work.get(), &t, nullptr) != 0) return unexpected(vips_failure("Could not scale"));
+    if (vips().unpremultiply(work.get(), &t, nullptr) != 0) return unexpected(vips_failure("Could not scale"));
     work.reset(t);
   }
-  if (vips_image_get_format(work.get()) != format) {
-    if (vips_cast(work.get(), &t, format, nullptr) != 0) return unexpected(vips_failure("Could not scale"));
+  if (vips().image_get_format(work.get()) != format) {
+    if (vips().cast(work.get(), &t, format, nullptr) != 0) return unexpected(vips_failure("Could not scale"));
     work.reset(t);
   }
   // Rounding inside the resampler may differ by a pixel from the rule: crop or pad to it.
-  if (vips_image_get_width(work.get()) != target.width || vips_image_get_height(work.get()) != target.height) {
-    if (vips_gravity(work.get(), &t, VIPS_COMPASS_DIRECTION_NORTH_WEST, static_cast<int>(target.width),
-                     static_cast<int>(target.height), "extend", VIPS_EXTEND_COPY, nullptr) != 0)
+  if (vips().image_get_width(work.get()) != target.width || vips().image_get_height(work.get()) != target.height) {
+    if (vips().gravity(work.get(), &t, VIPS_COMPASS_DIRECTION_NORTH_WEST, static_cast<int>(target.width),
+                       static_cast<int>(target.height), "extend", VIPS_EXTEND_COPY, nullptr) != 0)
       return unexpected(vips_failure("Could not scale"));
     work.reset(t);
   }
@@ -137,13 +126,13 @@ Expected<Image, std::string> resize(Image in, ImageSize target) {
 
 // PNG holds grey, grey+alpha, RGB and RGBA; other colour spaces (CMYK, Lab) become sRGB.
 Expected<Image, std::string> png_colour(Image in) {
-  const VipsInterpretation space = vips_image_get_interpretation(in.get());
+  const VipsInterpretation space = vips().image_get_interpretation(in.get());
   const bool png_space = space == VIPS_INTERPRETATION_sRGB || space == VIPS_INTERPRETATION_B_W ||
                          space == VIPS_INTERPRETATION_RGB16 || space == VIPS_INTERPRETATION_GREY16 ||
                          space == VIPS_INTERPRETATION_MULTIBAND;
-  if (png_space && vips_image_get_bands(in.get()) <= 4) return in;
+  if (png_space && vips().image_get_bands(in.get()) <= 4) return in;
   VipsImage* t = nullptr;
-  if (vips_colourspace(in.get(), &t, VIPS_INTERPRETATION_sRGB, nullptr) != 0)
+  if (vips().colourspace(in.get(), &t, VIPS_INTERPRETATION_sRGB, nullptr) != 0)
     return unexpected(vips_failure("Could not convert colours"));
   return Image(t);
 }
@@ -163,7 +152,7 @@ ImageSize thumbnail_size(ImageSize d) {
 Expected<ImageSize, std::string> write_thumbnail(const std::filesystem::path& image,
                                                  const std::filesystem::path& thumbnail,
                                                  std::int64_t max_pixels) {
-  init_vips();
+  if (!vips_api()) return unexpected("Could not load libvips: " + vips_api().error());
   CR_ASSIGN(std::string head, read_head(image, 12));
   // Content that none of the five signatures matches would be refused by every
   // loader anyway; it never reaches one (an empty file can crash libvips).
@@ -179,7 +168,7 @@ Expected<ImageSize, std::string> write_thumbnail(const std::filesystem::path& im
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return unexpected("Could not create " + thumbnail.string());
   ::close(fd);
-  if (vips_pngsave(img.get(), temp.c_str(), "compression", 6, "strip", TRUE, nullptr) != 0) {
+  if (vips().pngsave(img.get(), temp.c_str(), "compression", 6, "strip", TRUE, nullptr) != 0) {
     ::unlink(temp.c_str());
     return unexpected(vips_failure("Could not write the thumbnail"));
   }

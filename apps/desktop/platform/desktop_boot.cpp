@@ -6,6 +6,7 @@
 #include "platform/monitors.hpp"
 #include "startup/boot.hpp"
 #include "startup/boot_failure.hpp"
+#include "shell/startup_marks.hpp"
 #include "startup/resource_dir.hpp"
 
 namespace cr::desktop {
@@ -17,12 +18,19 @@ class DesktopBootPlatform : public BootPlatform {
  public:
   explicit DesktopBootPlatform(PlatformApp& app) : app_(app) {}
 
-  Expected<std::filesystem::path, std::string> data_dir() override { return app_.data_dir; }
+  Expected<std::filesystem::path, std::string> data_dir() override {
+    startup_marks().mark("boot task");
+    return app_.data_dir;
+  }
   std::filesystem::path resource_dir() override { return expect_resource_dir(); }
   boost::asio::io_context& io() override { return runtime().context(); }
-  void register_engine(db::SharedEngine engine) override { cr::desktop::register_engine(app_.states, engine); }
+  void register_engine(db::SharedEngine engine) override {
+    startup_marks().mark("store and seeds");
+    cr::desktop::register_engine(app_.states, engine);
+  }
 
   void keep_display_awake() override {
+    startup_marks().mark("server");
     const guint cookie = call_on_main([this] {
       return gtk_application_inhibit(app_.gtk, nullptr, GTK_APPLICATION_INHIBIT_IDLE, "Presenting");
     });
@@ -37,11 +45,16 @@ class DesktopBootPlatform : public BootPlatform {
     return call_on_main([this]() -> BootResult {
       if (!cr::desktop::build_main_window(app_))
         return unexpected(std::string("a window labelled \"main\" already exists"));
+      startup_marks().mark("main window");
       return {};
     });
   }
   BootResult open_output_window(std::optional<std::int64_t> stored) override {
-    return call_on_main([&] { return cr::desktop::open_output_window(app_, stored); });
+    return call_on_main([&]() -> BootResult {
+      CR_TRY(cr::desktop::open_output_window(app_, stored));
+      startup_marks().mark("output window");
+      return {};
+    });
   }
   BootResult open_stage_window(std::optional<std::int64_t> stored,
                                const std::optional<db::DisplayRecord>& info) override {
@@ -55,6 +68,7 @@ class DesktopBootPlatform : public BootPlatform {
   }
   void register_server(std::shared_ptr<server::ServerHandle> server) override {
     app_.states.put("server", std::move(server));
+    app_.host.append_log_line(startup_marks().line());
   }
 
  private:

@@ -2,10 +2,12 @@
 
 namespace cr::desktop {
 
-GtkWindow* build_main_window(PlatformApp& app) {
+WindowSpec main_window_spec() {
   WindowSpec spec{"main", "index.html", "Cantoradiant", 1440, 900, 1280, 800};
   spec.accelerated = false;
-  return build_window(app, spec);
+  return spec;
 }
+
+GtkWindow* build_main_window(PlatformApp& app) { return build_window(app, main_window_spec()); }
 
 }  // namespace cr::desktop

@@ -149,15 +149,19 @@ Expected<void, std::string> place_window(GtkWindow* window, const Monitor& monit
   return fullscreen ? place_fullscreen(placeable, monitor) : place_windowed(placeable, monitor);
 }
 
+WindowSpec output_window_spec() {
+  WindowSpec spec{"output", "output.html", "Cantoradiant Output"};
+  spec.visible = false;
+  spec.decorated = false;
+  return spec;
+}
+
 Expected<void, std::string> open_output_window(PlatformApp& app, std::optional<std::int64_t> stored_output) {
   CR_ASSIGN(const auto monitors, list_monitors());
   if (monitors.empty()) return unexpected(std::string(kNoMonitorsForOutput));
   CR_ASSIGN(const auto primary, primary_monitor());
   CR_ASSIGN(const OutputPlacement plan, plan_output_window(monitors, primary, stored_output));
-  WindowSpec spec{"output", "output.html", "Cantoradiant Output"};
-  spec.visible = false;
-  spec.decorated = false;
-  GtkWindow* window = build_window(app, spec);
+  GtkWindow* window = build_window(app, output_window_spec());
   if (!window) return unexpected(std::string("a window labelled \"output\" already exists"));
   CR_TRY(place_window(window, plan.monitor, plan.fullscreen));
   gtk_widget_show(GTK_WIDGET(window));

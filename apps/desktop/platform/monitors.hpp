@@ -23,6 +23,7 @@ Expected<std::vector<ListedMonitor>, std::string> list_monitors_with_work_areas(
 Expected<std::optional<Monitor>, std::string> primary_monitor();
 
 // Creates the hidden, undecorated output window, places it and shows it; main thread.
+WindowSpec output_window_spec();
 Expected<void, std::string> open_output_window(PlatformApp& app, std::optional<std::int64_t> stored_output);
 // Creates the stage window, places it as a window and shows it; main thread.
 Expected<GtkWindow*, std::string> open_stage_window(PlatformApp& app, std::optional<std::int64_t> stored_stage,

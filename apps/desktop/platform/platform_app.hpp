@@ -42,6 +42,9 @@ struct RunOptions {
   std::vector<CommandSpec> commands;
   // Runs on a worker thread once the event loop is ready.
   std::function<void(PlatformApp&)> boot;
+  // Windows that the start-up task opens: their web views and web processes are
+  // started while it runs.
+  std::vector<WindowSpec> early_windows;
 };
 
 class PlatformHost : public Host {
@@ -68,6 +71,8 @@ struct PlatformApp {
   WebKitWebContext* web_context = nullptr;
   std::map<std::string, GtkWindow*, std::less<>> windows;  // main thread only
   std::map<GtkWindow*, WebKitWebView*> views;
+  // Views whose web process was started before their window, by window label.
+  std::map<std::string, std::pair<WindowSpec, WebKitWebView*>, std::less<>> started_views;
   SharedStates states;
   PlatformHost host{*this};
   CommandTable table;
@@ -100,6 +105,9 @@ auto call_on_main(F fn) -> decltype(fn()) {
 
 // Builds a window with its web view; main thread only. Null when the label is taken.
 GtkWindow* build_window(PlatformApp& app, const WindowSpec& spec);
+// Makes the web view of a window to come and starts its web process, so that the
+// window, once built, only loads its page; main thread only.
+void start_view(PlatformApp& app, const WindowSpec& spec);
 GtkWindow* find_window(PlatformApp& app, std::string_view label);
 
 // The page event to every window; main thread only.

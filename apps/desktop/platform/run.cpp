@@ -7,6 +7,7 @@
 #include "platform/second_launch.hpp"
 #include "shell/fatal_error.hpp"
 #include "shell/identity.hpp"
+#include "shell/startup_marks.hpp"
 
 namespace cr::desktop {
 namespace {
@@ -51,6 +52,7 @@ void on_activate(GApplication*, gpointer data) {
       return;
     }
     app->booted = true;
+    startup_marks().mark("toolkit");
     set_default_window_icon(app->context);
     // Held until the start-up task has opened its windows.
     g_application_hold(G_APPLICATION(app->gtk));
@@ -58,6 +60,12 @@ void on_activate(GApplication*, gpointer data) {
       app->options.boot(*app);
       run_on_main([app] { g_application_release(G_APPLICATION(app->gtk)); });
     });
+    // The web engine starts, and with it the web processes of the windows that
+    // the start opens, while the start-up task opens the store.
+    app->web_context = webkit_web_context_get_default();
+    register_page_scheme(*app);
+    for (const WindowSpec& spec : app->options.early_windows) start_view(*app, spec);
+    startup_marks().mark("web views");
   } catch (const std::exception& e) {
     fatal_error(std::string("exception in activate: ") + e.what());
   }
@@ -66,6 +74,7 @@ void on_activate(GApplication*, gpointer data) {
 }  // namespace
 
 void run(RunOptions options) {
+  startup_marks().mark("main");
   install_fatal_error_hook(g_get_tmp_dir());
   gdk_set_allowed_backends("x11");
   AppContext context = build_context_on_big_stack(*options.pages);
@@ -79,6 +88,7 @@ void run(RunOptions options) {
     std::string message = std::string("building the application failed: ") + (err ? err->message : "");
     fatal_error(message);
   }
+  startup_marks().mark("registered");
   if (g_application_get_is_remote(G_APPLICATION(app->gtk))) {
     // Another instance runs: hand the launch over and leave before any window.
     g_application_activate(G_APPLICATION(app->gtk));
@@ -87,8 +97,6 @@ void run(RunOptions options) {
     fflush(stdout);
     _exit(0);
   }
-  app->web_context = webkit_web_context_get_default();
-  register_page_scheme(*app);
   g_signal_connect(app->gtk, "activate", G_CALLBACK(on_activate), app);
   int status = g_application_run(G_APPLICATION(app->gtk), 0, nullptr);
   fflush(stdout);

@@ -26,7 +26,41 @@ void on_destroy(GtkWidget* widget, gpointer data) {
 
 void free_window_data(gpointer data, GClosure*) { delete static_cast<WindowData*>(data); }
 
+// A reference of the caller's own, not a floating one.
+WebKitWebView* create_view(PlatformApp& app, const WindowSpec& spec) {
+  WebKitUserContentManager* manager = webkit_user_content_manager_new();
+  attach_bridge(app, manager, spec.label);
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", app.web_context,
+                                            "user-content-manager", manager, nullptr));
+  g_object_unref(manager);
+  g_object_ref_sink(view);
+  if (!spec.accelerated)
+    webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  return view;
+}
+
+// The view started early for this window, else a new one.
+WebKitWebView* take_view(PlatformApp& app, const WindowSpec& spec) {
+  auto it = app.started_views.find(spec.label);
+  if (it == app.started_views.end()) return create_view(app, spec);
+  auto [started, view] = it->second;
+  app.started_views.erase(it);
+  if (started.accelerated == spec.accelerated) return view;
+  g_object_unref(view);
+  return create_view(app, spec);
+}
+
 }  // namespace
+
+void start_view(PlatformApp& app, const WindowSpec& spec) {
+  if (app.started_views.contains(spec.label)) return;
+  WebKitWebView* view = create_view(app, spec);
+  // An empty document of the pages' own origin: its web process is then running
+  // when the window loads its page, which stays on that origin and that process.
+  webkit_web_view_load_html(view, "", (std::string(kPageOrigin) + "/").c_str());
+  app.started_views.emplace(spec.label, std::pair{spec, view});
+}
 
 GtkWindow* build_window(PlatformApp& app, const WindowSpec& spec) {
   if (find_window(app, spec.label)) return nullptr;
@@ -42,16 +76,10 @@ GtkWindow* build_window(PlatformApp& app, const WindowSpec& spec) {
     gtk_window_set_geometry_hints(window, nullptr, &g, GDK_HINT_MIN_SIZE);
   }
 
-  WebKitUserContentManager* manager = webkit_user_content_manager_new();
-  attach_bridge(app, manager, spec.label);
-  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", app.web_context,
-                                            "user-content-manager", manager, nullptr));
-  g_object_unref(manager);
-  if (!spec.accelerated)
-    webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
-                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  WebKitWebView* view = take_view(app, spec);
   guard_navigation(view, window);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+  g_object_unref(view);  // the window holds it
 
   app.windows.emplace(spec.label, window);
   app.views.emplace(window, view);

@@ -1,6 +1,7 @@
 import { useCallback, useEffect, useLayoutEffect, useMemo, useState } from 'react';
 import { createLiveStore, useLiveSocket, useLiveStore } from '../shared/globals';
 import { waitForState } from '../shared/liveStore';
+import { useFirstPaintReport } from '../shared/firstPaint';
 import type { LiveState, ScheduleItemView } from '../shared/types';
 import { applyAppearance } from './appearance';
 import { initialSettings, type AppSettings } from './settings';
@@ -35,6 +36,7 @@ export function OperatorApp() {
   const connected = useLiveStore(store, 'connected');
 
   const [songs, setSongs] = useState<SongSummary[]>([]);
+  useFirstPaintReport('operator', songs);
   const [themes, setThemes] = useState<Theme[]>([]);
   const [settings, setSettings] = useState<AppSettings>(initialSettings);
   const [songEditor, setSongEditor] = useState<{ songId: string | null } | null>(null);

@@ -1,0 +1,35 @@
+// Reports once per page load, through the text log, when the page first painted and
+// when it first painted with its data; the start-up benchmark reads that line.
+import { useLayoutEffect, useRef } from 'react';
+import { invokeLogged } from './api';
+import { firstPaintLine, type PaintMarks } from './firstPaintLine';
+
+const now = () => performance.timeOrigin + performance.now();
+const marks: PaintMarks = { navigation: performance.timeOrigin, script: now() };
+let reported = false;
+
+// Calls back with the start of the next frame, which holds the DOM committed so far.
+function nextFrame(done: (at: number) => void) {
+  requestAnimationFrame(() => done(now()));
+}
+
+function report(page: string) {
+  const nav = performance.getEntriesByType?.('navigation')[0] as PerformanceNavigationTiming | undefined;
+  if (nav && nav.responseEnd > 0) marks.html = performance.timeOrigin + nav.responseEnd;
+  invokeLogged('debug:log', { message: firstPaintLine(page, marks) }).catch(() => {});
+}
+
+// `data` is the state the page waits for; the first commit where it is no longer its
+// initial value (the answer replaced it) is the frame with data.
+export function useFirstPaintReport(page: string, data: unknown): void {
+  const initial = useRef(data);
+  useLayoutEffect(() => {
+    if (marks.paint === undefined) nextFrame((at) => (marks.paint ??= at));
+    if (reported || data === initial.current) return;
+    reported = true;
+    nextFrame((at) => {
+      marks.data = at;
+      setTimeout(() => report(page), 0);
+    });
+  });
+}
