@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useLayoutEffect, useMemo, useState } from 'react';
-import { createLiveStore, useLiveSocket, useLiveStore } from '../shared/globals';
+import { useLiveStore, type LiveStore } from '../shared/globals';
 import { waitForState } from '../shared/liveStore';
 import { useFirstPaintReport } from '../shared/firstPaint';
 import type { LiveState, ScheduleItemView } from '../shared/types';
@@ -7,6 +7,7 @@ import { applyAppearance } from './appearance';
 import { initialSettings, type AppSettings } from './settings';
 import { createShellActions } from './shellActions';
 import { shortcutFor, toggledMode } from './shortcuts';
+import type { StartupQueries } from './startupQueries';
 import { toast } from './toast';
 import type { SongSummary, Theme } from './types';
 import { TopBar } from './TopBar';
@@ -28,17 +29,23 @@ function onToggle(state: LiveState | null, mode: string) {
 }
 
 const asList = <T,>(v: unknown): T[] => (Array.isArray(v) ? (v as T[]) : []);
+const asSettings = (v: unknown): AppSettings | null => (v && typeof v === 'object' ? (v as AppSettings) : null);
 
-export function OperatorApp() {
-  const [store] = useState(createLiveStore);
-  useLiveSocket(store, 'control');
+// The lists before their first answer (an answer is always another array).
+const NO_SONGS: SongSummary[] = [];
+const NO_THEMES: Theme[] = [];
+
+// `store` is attached to the live channel; `startup` holds the first queries, sent
+// before the first render (their answers, where they have arrived, are the first state).
+export function OperatorApp({ store, startup }: { store: LiveStore; startup: StartupQueries }) {
   const state = useLiveStore(store, 'state');
   const connected = useLiveStore(store, 'connected');
 
-  const [songs, setSongs] = useState<SongSummary[]>([]);
-  useFirstPaintReport('operator', songs);
-  const [themes, setThemes] = useState<Theme[]>([]);
-  const [settings, setSettings] = useState<AppSettings>(initialSettings);
+  const early = startup.answers;
+  const [songs, setSongs] = useState<SongSummary[]>(() => ('songs' in early ? asList(early.songs) : NO_SONGS));
+  useFirstPaintReport('operator', songs, NO_SONGS);
+  const [themes, setThemes] = useState<Theme[]>(() => ('themes' in early ? asList(early.themes) : NO_THEMES));
+  const [settings, setSettings] = useState<AppSettings>(() => asSettings(early.settings) ?? initialSettings);
   const [songEditor, setSongEditor] = useState<{ songId: string | null } | null>(null);
   const [sermonEditor, setSermonEditor] = useState<{ presentationId: string | null; folderId: string | null } | null>(null);
   const [settingsOpen, setSettingsOpen] = useState(false);
@@ -55,17 +62,20 @@ export function OperatorApp() {
     setThemes(asList<Theme>(await window.api.listThemes()));
   }, []);
   const reloadSettings = useCallback(async () => {
-    const s: unknown = await window.api.getSettings();
-    if (s && typeof s === 'object') setSettings(s as AppSettings);
+    const s = asSettings(await window.api.getSettings());
+    if (s) setSettings(s);
   }, []);
 
+  // Startup answers that arrived after the first render; a list or settings that a
+  // later request has set already are kept.
   useEffect(() => {
-    loadSongs();
-    reloadThemes().catch(ignore);
-    reloadSettings().catch(ignore);
-  }, [loadSongs, reloadThemes, reloadSettings]);
+    startup.songs.then((l) => setSongs((cur) => (cur === NO_SONGS ? asList<SongSummary>(l) : cur)), ignore);
+    startup.themes.then((l) => setThemes((cur) => (cur === NO_THEMES ? asList<Theme>(l) : cur)), ignore);
+    startup.settings.then((v) => setSettings((cur) => (cur === initialSettings ? asSettings(v) ?? cur : cur)), ignore);
+  }, [startup]);
 
-  useEffect(() => applyAppearance(settings), [settings]);
+  // Before the frame is painted, so that no frame shows the previous appearance.
+  useLayoutEffect(() => applyAppearance(settings), [settings]);
 
   // Re-registered at the commit of each live state, so a toggle decides from the latest one.
   useLayoutEffect(() => {

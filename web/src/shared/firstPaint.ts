@@ -1,6 +1,6 @@
 // Reports once per page load, through the text log, when the page first painted and
 // when it first painted with its data; the start-up benchmark reads that line.
-import { useLayoutEffect, useRef } from 'react';
+import { useLayoutEffect } from 'react';
 import { invokeLogged } from './api';
 import { firstPaintLine, type PaintMarks } from './firstPaintLine';
 
@@ -19,13 +19,13 @@ function report(page: string) {
   invokeLogged('debug:log', { message: firstPaintLine(page, marks) }).catch(() => {});
 }
 
-// `data` is the state the page waits for; the first commit where it is no longer its
-// initial value (the answer replaced it) is the frame with data.
-export function useFirstPaintReport(page: string, data: unknown): void {
-  const initial = useRef(data);
+// `data` is the state the page waits for and `before` its value until an answer
+// replaces it; the first commit where they differ is the frame with data (possibly
+// the first frame).
+export function useFirstPaintReport(page: string, data: unknown, before: unknown): void {
   useLayoutEffect(() => {
     if (marks.paint === undefined) nextFrame((at) => (marks.paint ??= at));
-    if (reported || data === initial.current) return;
+    if (reported || data === before) return;
     reported = true;
     nextFrame((at) => {
       marks.data = at;

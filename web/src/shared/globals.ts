@@ -5,7 +5,6 @@ export { invokeLogged } from './api';
 export type { Api } from './api';
 export { errorText } from './errorText';
 export { createLiveStore, useLiveStore, type LiveStore, type LiveSnapshot } from './liveStore';
-export { useLiveSocket } from './useLiveSocket';
 export { DEFAULT_RENDER_THEME, countdownTheme } from './render/theme';
 export { referenceStyle, cornerTextStyle } from './render/placement';
 export { useFitText } from './render/useFitText';
