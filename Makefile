@@ -29,7 +29,7 @@ run: build
 # the tests that need the whole program run against the normal build, of which
 # only what they run is built here.
 test: setup $(BUILD)/build.ninja $(ASAN_BUILD)/build.ninja
-	cmake --build $(BUILD) --target whole_test_programs
+	cmake --build $(BUILD) --target $$(tools/whole-test-programs.sh $(BUILD))
 	cmake --build $(ASAN_BUILD)
 	tools/run-tests.sh $(BUILD) $(ASAN_BUILD)
 
