@@ -14,7 +14,7 @@ $(BUILD)/build.ninja:
 
 $(ASAN_BUILD)/build.ninja:
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCR_WERROR=ON -DCR_SANITIZE=ON \
-	  -DCR_BUILD_DESKTOP=OFF $(CMAKE_FLAGS)
+	  -DCR_BUILD_DESKTOP=OFF -DCR_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 
 build: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD)
@@ -26,8 +26,11 @@ run: build
 	./$(BUILD)/cantoradiant
 
 # The C++ tests run under AddressSanitizer and UndefinedBehaviorSanitizer;
-# the tests that need the whole program run against the normal build.
-test: build build-asan
+# the tests that need the whole program run against the normal build, of which
+# only what they run is built here.
+test: setup $(BUILD)/build.ninja $(ASAN_BUILD)/build.ninja
+	cmake --build $(BUILD) --target $$(tools/whole-test-programs.sh $(BUILD))
+	cmake --build $(ASAN_BUILD)
 	tools/run-tests.sh $(BUILD) $(ASAN_BUILD)
 
 clean:

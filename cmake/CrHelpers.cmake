@@ -21,9 +21,9 @@ function(cr_tests name dir)
   endif()
   add_executable(${name}_tests ${tests})
   target_include_directories(${name}_tests PRIVATE ${dir})
+  # No folder is compiled in (testing/build_paths.hpp finds them), so that another
+  # checkout's build reuses the cached compilations.
   target_link_libraries(${name}_tests PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
-  target_compile_definitions(${name}_tests PRIVATE
-    CR_SOURCE_DIR="${CMAKE_SOURCE_DIR}" CR_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "CR_RESOURCES=${CR_RESOURCES_OUT}")
 endfunction()

@@ -10,6 +10,7 @@
 
 #include "cr/common/json.hpp"
 #include "media/test_images.hpp"
+#include "testing/build_paths.hpp"
 #include "testing/temp_dir.hpp"
 
 namespace cr {
@@ -23,7 +24,7 @@ using desktop::testing::write_test_image;
 // Answers by their "id", each line of standard output parsed.
 std::map<int, Json> run_cr_cmd(const testing::TempDir& dir, const std::string& input, const std::string& extra) {
   std::ofstream(dir / "in.txt") << input;
-  std::string cmd = std::string(CR_BINARY_DIR) + "/cr-cmd --data " + (dir / "data").string() + extra + " < " +
+  std::string cmd = (testing::build_dir() / "cr-cmd").string() + " --data " + (dir / "data").string() + extra + " < " +
                     (dir / "in.txt").string() + " > " + (dir / "out.txt").string();
   EXPECT_EQ(std::system(cmd.c_str()), 0);
   std::map<int, Json> answers;

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "cr/common/json.hpp"
+#include "testing/build_paths.hpp"
 #include "testing/temp_dir.hpp"
 
 namespace cr {
@@ -27,7 +28,7 @@ std::vector<std::string> read_lines(const std::filesystem::path& file) {
 std::vector<std::string> run_cr_cmd(const testing::TempDir& dir, const std::string& input, int* status,
                                     const std::string& extra = "") {
   std::ofstream(dir / "in.txt") << input;
-  std::string cmd = std::string(CR_BINARY_DIR) + "/cr-cmd --data " + (dir / "data").string() + extra + " < " +
+  std::string cmd = (testing::build_dir() / "cr-cmd").string() + " --data " + (dir / "data").string() + extra + " < " +
                     (dir / "in.txt").string() + " > " + (dir / "out.txt").string() + " 2> " +
                     (dir / "err.txt").string();
   *status = std::system(cmd.c_str());
@@ -127,7 +128,7 @@ TEST(CrCmd, ABootFailureEndsWithItsLine) {
 }
 
 TEST(CrCmd, RefusesWithoutADataFolder) {
-  int status = std::system((std::string(CR_BINARY_DIR) + "/cr-cmd 2>/dev/null").c_str());
+  int status = std::system(((testing::build_dir() / "cr-cmd").string() + " 2>/dev/null").c_str());
   EXPECT_NE(status, 0);
 }
 

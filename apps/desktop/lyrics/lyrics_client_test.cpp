@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "testing/build_paths.hpp"
 #include "testing/child_process.hpp"
 #include "testing/run_command.hpp"
 #include "testing/temp_dir.hpp"
@@ -52,7 +53,7 @@ class LyricsClientTest : public ::testing::Test {
         "-subj /CN=lrclib.net -addext subjectAltName=DNS:lrclib.net -keyout '" +
         (*dir_ / "key.pem").string() + "' -out '" + (*dir_ / "cert.pem").string() + "' 2>&1");
     ASSERT_EQ(cert.status, 0) << cert.output;
-    server_ = new testing::ChildProcess({"python3", CR_FAKE_LYRICS_SERVICE, (*dir_ / "cert.pem").string(),
+    server_ = new testing::ChildProcess({"python3", (testing::source_dir() / "apps/desktop/lyrics/fake_lyrics_service.py").string(), (*dir_ / "cert.pem").string(),
                                          (*dir_ / "key.pem").string(), dir_->path().string()});
     // Waits for the fake to listen; no time limit of its own, ctest's applies.
     while (!std::filesystem::exists(*dir_ / "port")) {

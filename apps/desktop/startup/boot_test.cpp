@@ -13,6 +13,7 @@
 #include "cr/server/io_runtime.hpp"
 #include "startup/startup_settings.hpp"
 #include "testing/clients.hpp"
+#include "testing/build_paths.hpp"
 #include "testing/temp_dir.hpp"
 
 namespace cr::desktop {
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 
 fs::path resources() {
   const char* r = std::getenv("CR_RESOURCES");
-  return r ? fs::path(r) : fs::path(CR_BINARY_DIR) / "resources";
+  return r ? fs::path(r) : testing::build_dir() / "resources";
 }
 
 // Records what the start-up sequence asks, in order; the window steps can be

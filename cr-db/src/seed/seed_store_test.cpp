@@ -326,7 +326,7 @@ TEST_F(SeedStore, ThemeBackgroundsWaitForTheirMediaAndKeepAnExistingOne) {
 }
 
 TEST_F(SeedStore, TheShippedSeedsGiveAFullFirstStart) {
-  const auto resources = fs::path(CR_BINARY_DIR) / "resources";
+  const auto resources = testing::build_dir() / "resources";
   bible_seed = resources / "bible-seed" / "bibles.db";
   media_seed = resources / "media-seed";
   ASSERT_TRUE(seed()) << seed().error().message;

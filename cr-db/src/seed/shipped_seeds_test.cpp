@@ -12,12 +12,13 @@
 
 #include "cr/common/json.hpp"
 #include "cr/db/statement.hpp"
+#include "testing/build_paths.hpp"
 
 namespace cr::db {
 namespace {
 namespace fs = std::filesystem;
 
-const fs::path kResources = fs::path(CR_BINARY_DIR) / "resources";
+const fs::path kResources = testing::build_dir() / "resources";
 
 const std::vector<std::string> kBookCodes = {
     "GEN", "EXO", "LEV", "NUM", "DEU", "JOS", "JDG", "RUT", "1SA", "2SA", "1KI", "2KI", "1CH", "2CH",

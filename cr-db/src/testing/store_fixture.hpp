@@ -5,12 +5,13 @@
 #include <filesystem>
 
 #include "cr/db/store.hpp"
+#include "testing/build_paths.hpp"
 #include "testing/temp_dir.hpp"
 
 namespace cr::testing {
 
 inline std::filesystem::path migrations_dir() {
-  return std::filesystem::path(CR_SOURCE_DIR) / "resources" / "drizzle";
+  return source_dir() / "resources" / "drizzle";
 }
 
 class StoreTest : public ::testing::Test {

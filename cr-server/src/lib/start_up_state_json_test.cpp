@@ -7,6 +7,7 @@
 #include "cr/db/statement.hpp"
 #include "cr/db/store.hpp"
 #include "cr/server/live_json.hpp"
+#include "testing/build_paths.hpp"
 #include "testing/temp_dir.hpp"
 
 namespace cr::server {
@@ -15,7 +16,7 @@ namespace {
 class StartUpStateJson : public ::testing::Test {
  protected:
   db::Controller controller() {
-    auto c = db::open_store(dir.path() / "cantoradiant.db", std::filesystem::path(CR_SOURCE_DIR) / "resources" / "drizzle");
+    auto c = db::open_store(dir.path() / "cantoradiant.db", testing::source_dir() / "resources" / "drizzle");
     EXPECT_TRUE(c) << c.error().message;
     return db::new_controller(std::move(c).value(), {});
   }
