@@ -99,32 +99,26 @@ TRANSLATIONS = [
 # A fixed stamp keeps the generated file the same from one build to the next.
 CREATED_AT = "2025-01-01T00:00:00.000Z"
 
-# The store's own full-text table; the other bible tables come from the store's
-# migration scripts, so the seed has exactly the columns the store copies.
-FTS_SCHEMA = """
-CREATE VIRTUAL TABLE bible_fts USING fts5(
-  translation_id UNINDEXED,
-  book_id UNINDEXED,
-  chapter UNINDEXED,
-  verse UNINDEXED,
-  verse_text,
-  tokenize = 'unicode61 remove_diacritics 2'
-);
-"""
 MIGRATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "drizzle")
 
 
 def bible_tables_schema():
-    statements = []
+    """The bible tables as the store's migration scripts leave them: the three tables
+    the store copies and its full-text table, declared exactly as the store's last
+    declaration of it, so that the store can take the seed's index whole."""
+    tables, fts = [], None
     for name in sorted(os.listdir(MIGRATIONS)):
         if name.endswith(".sql"):
             with open(os.path.join(MIGRATIONS, name), encoding="utf-8") as f:
                 for st in f.read().split("--> statement-breakpoint"):
-                    if re.match(r"\s*CREATE TABLE bible_", st):
-                        statements.append(st.strip().rstrip(";") + ";")
-    if len(statements) != 3:
-        sys.exit("make-bible-seed: expected three bible tables in the migration scripts")
-    return "\n".join(statements) + FTS_SCHEMA
+                    st = re.sub(r"^(\s*--[^\n]*\n)*", "", st).strip().rstrip(";") + ";"
+                    if re.match(r"CREATE TABLE bible_", st):
+                        tables.append(st)
+                    elif re.match(r"CREATE VIRTUAL TABLE (IF NOT EXISTS )?bible_fts\b", st):
+                        fts = st.replace("IF NOT EXISTS ", "", 1)
+    if len(tables) != 3 or fts is None:
+        sys.exit("make-bible-seed: expected three bible tables and the verse index in the migration scripts")
+    return "\n".join(tables + [fts])
 
 
 KEY_RE = re.compile(r"^\$\$\$(.+) (\d+):(\d+)$")

@@ -25,8 +25,13 @@ std::string read_file(const fs::path& p) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// A small bible seed with the given translations, each with two books of one verse.
-void write_bible_seed(const fs::path& file, const std::vector<std::string>& translations, bool with_fts = true) {
+// The options of the store's own full-text table.
+constexpr const char* kStoreFtsOptions = "tokenize = 'unicode61 remove_diacritics 2', prefix = '1 2 3'";
+
+// A small bible seed with the given translations, each with two books of one verse, and
+// its full-text index declared with `fts_options` (the store's own by default).
+void write_bible_seed(const fs::path& file, const std::vector<std::string>& translations, bool with_fts = true,
+                      const std::string& fts_options = kStoreFtsOptions) {
   fs::create_directories(file.parent_path());
   sqlite3* raw = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
@@ -37,14 +42,14 @@ void write_bible_seed(const fs::path& file, const std::vector<std::string>& tran
       "CREATE TABLE bible_verses (translation_id, book_id, chapter, verse, verse_text);";
   if (with_fts)
     sql += "CREATE VIRTUAL TABLE bible_fts USING fts5(translation_id UNINDEXED, book_id UNINDEXED, "
-           "chapter UNINDEXED, verse UNINDEXED, verse_text);";
+           "chapter UNINDEXED, verse UNINDEXED, verse_text, " + fts_options + ");";
   for (const auto& t : translations) {
     sql += "INSERT INTO bible_translations VALUES ('" + t + "', 'Seed " + t +
            "', 'en', 'Public Domain', NULL, 'KJV', 1, 'sha', '2025-01-01T00:00:00.000Z');"
            "INSERT INTO bible_books VALUES ('GEN', '" + t + "', 'Genesis', 'GEN', 1, 1), ('JHN', '" + t +
            "', 'John', 'JHN', 43, 1);"
            "INSERT INTO bible_verses VALUES ('" + t + "', 'GEN', 1, 1, 'In the beginning " + t + "'), ('" + t +
-           "', 'JHN', 1, 1, 'The Word " + t + "');";
+           "', 'JHN', 1, 1, 'The Word of the Señor " + t + "');";
     if (with_fts)
       sql += "INSERT INTO bible_fts SELECT * FROM bible_verses WHERE translation_id = '" + t + "';";
   }
@@ -211,6 +216,40 @@ TEST_F(SeedStore, OnlyMissingTranslationsAreCopied) {
             (std::vector<std::string>{"AAA Mine", "CCC Seed CCC"}));
   EXPECT_EQ(texts("SELECT translation_id || book_id FROM bible_verses ORDER BY 1"),
             (std::vector<std::string>{"AAAGEN", "CCCGEN", "CCCJHN"}));
+}
+
+// The caller's connection has read the empty index before the seed; afterwards it
+// finds every translation through the store's tokenizer, and the index is whole.
+TEST_F(SeedStore, TheIndexIsSearchableFromTheCallersConnectionHoweverItWasCopied) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> before;  // translations seeded by an earlier start
+    const char* seed_fts_options;
+  };
+  for (const Case& c : {Case{"first start, seed indexed like the store", {}, kStoreFtsOptions},
+                        Case{"first start, seed indexed otherwise", {}, "tokenize = 'unicode61 remove_diacritics 0'"},
+                        Case{"a translation added to a seeded store", {"AAA"}, kStoreFtsOptions}}) {
+    SCOPED_TRACE(c.name);
+    conn.reset();
+    for (const char* file : {"cantoradiant.db", "cantoradiant.db-wal", "cantoradiant.db-shm"}) fs::remove(dir / file);
+    fs::remove(*bible_seed);
+    SetUp();
+    if (!c.before.empty()) {
+      write_bible_seed(*bible_seed, c.before);
+      ASSERT_TRUE(seed());
+      fs::remove(*bible_seed);
+    }
+    EXPECT_EQ(texts("SELECT translation_id FROM bible_fts WHERE bible_fts MATCH 'word'").size(), c.before.size());
+    write_bible_seed(*bible_seed, {"AAA", "CCC"}, true, c.seed_fts_options);
+    ASSERT_TRUE(seed()) << seed().error().message;
+    EXPECT_EQ(texts("SELECT translation_id FROM bible_fts WHERE bible_fts MATCH 'word' ORDER BY 1"),
+              (std::vector<std::string>{"AAA", "CCC"}));
+    EXPECT_EQ(texts("SELECT translation_id || book_id FROM bible_fts WHERE bible_fts MATCH 'senor' ORDER BY 1"),
+              (std::vector<std::string>{"AAAJHN", "CCCJHN"}));
+    EXPECT_TRUE(execute(db(), "INSERT INTO bible_fts(bible_fts) VALUES ('integrity-check')"));
+    ASSERT_TRUE(execute(db(), "INSERT INTO bible_fts VALUES ('CCC', 'REV', 1, 1, 'Amen')"));
+    EXPECT_EQ(texts("SELECT book_id FROM bible_fts WHERE bible_fts MATCH 'amen'"), std::vector<std::string>{"REV"});
+  }
 }
 
 TEST_F(SeedStore, AFailedBibleCopyLeavesNothingAndDetaches) {
