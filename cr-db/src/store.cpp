@@ -138,23 +138,27 @@ StoreResult<void> run_migrations(sqlite3* db, const fs::path& migrations_dir) {
   return {};
 }
 
+StoreResult<Connection> connect_store_file(const std::string& path, int open_flags) {
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &raw, open_flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  Connection conn(raw);
+  if (rc != SQLITE_OK) return unexpected(database_error(raw));
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, 5000);
+  CR_TRY(execute_batch(raw, "PRAGMA synchronous = NORMAL"));
+  CR_TRY(execute_batch(raw, "PRAGMA foreign_keys = ON"));
+  CR_TRY(execute_batch(raw, "PRAGMA busy_timeout = 5000"));
+  return conn;
+}
+
 StoreResult<Connection> open_store(const fs::path& db_file, const fs::path& migrations_dir) {
   const std::string& path = db_file.native();
   if (path.find('\0') != std::string::npos) {
     return wrapped_error("path contains a zero byte");
   }
-  sqlite3* raw = nullptr;
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
-  int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
-  Connection conn(raw);
-  if (rc != SQLITE_OK) return unexpected(database_error(raw));
-  sqlite3_extended_result_codes(raw, 1);
-  sqlite3_busy_timeout(raw, 5000);
-
+  CR_ASSIGN(Connection conn, connect_store_file(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI));
+  sqlite3* raw = conn.get();
   CR_TRY(execute_batch(raw, "PRAGMA journal_mode = WAL"));
-  CR_TRY(execute_batch(raw, "PRAGMA synchronous = NORMAL"));
-  CR_TRY(execute_batch(raw, "PRAGMA foreign_keys = ON"));
-  CR_TRY(execute_batch(raw, "PRAGMA busy_timeout = 5000"));
   CR_TRY(run_migrations(raw, migrations_dir));
   CR_TRY(execute_batch(raw, kBibleFtsSql));
   return conn;

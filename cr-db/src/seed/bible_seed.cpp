@@ -6,6 +6,7 @@
 #include "cr/db/connection.hpp"
 #include "cr/db/seed.hpp"
 #include "cr/db/statement.hpp"
+#include "cr/db/store.hpp"
 #include "seed/phases.hpp"
 
 namespace cr::db::seed {
@@ -116,15 +117,8 @@ StoreResult<void> copy_on(sqlite3* db, const std::filesystem::path& bible_seed, 
 StoreResult<void> copy_missing_bibles(sqlite3* db, const std::filesystem::path& bible_seed) {
   const char* file = sqlite3_db_filename(db, "main");
   if (file == nullptr || *file == '\0') return copy_on(db, bible_seed, false);
-  sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(file, &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  Connection own(raw);
-  if (rc != SQLITE_OK) return unexpected(database_error(raw));
-  sqlite3_extended_result_codes(raw, 1);
-  sqlite3_busy_timeout(raw, 5000);
-  CR_TRY(execute_batch(raw, "PRAGMA synchronous = NORMAL"));
-  CR_TRY(execute_batch(raw, "PRAGMA foreign_keys = ON"));
-  return copy_on(raw, bible_seed, true);
+  CR_ASSIGN(Connection own, connect_store_file(file, SQLITE_OPEN_READWRITE));
+  return copy_on(own.get(), bible_seed, true);
 }
 
 }  // namespace cr::db::seed
