@@ -83,10 +83,11 @@ StoreResult<void> copy_in_transaction(sqlite3* db, bool may_copy_index) {
   CR_ASSIGN(auto missing, count_missing(db));
   if (missing > 0) {
     CR_TRY(execute_batch(db, kCopyMissingSql));
-    StoreResult<bool> whole = false;
-    if (may_copy_index) whole = whole_index_fits(db);
-    CR_TRY(whole);
-    CR_TRY(execute_batch(db, *whole ? kCopyIndexSql : kIndexMissingSql));
+    bool whole = false;
+    if (may_copy_index) {
+      CR_ASSIGN(whole, whole_index_fits(db));
+    }
+    CR_TRY(execute_batch(db, whole ? kCopyIndexSql : kIndexMissingSql));
   }
   CR_TRY(execute_batch(db, "DROP TABLE missing_bibles"));
   return execute_batch(db, "COMMIT");
