@@ -14,13 +14,13 @@ import { TopBar } from './TopBar';
 import { ResourceRail } from './ResourceRail';
 import { ToastStack } from './ToastStack';
 import { PanelBoundary } from './PanelBoundary';
-import { SchedulePanel } from './panels/SchedulePanel';
-import { SlidesGrid } from './panels/SlidesGrid';
-import { LivePanel } from './panels/LivePanel';
-import { SongEditor } from './panels/SongEditor';
-import { SermonEditor } from './panels/SermonEditor';
-import { SettingsDialog } from './panels/SettingsDialog';
-import { CountdownDialog } from './panels/CountdownDialog';
+import { SchedulePanel } from './live/SchedulePanel';
+import { SlidesGrid } from './live/SlidesGrid';
+import { LivePanel } from './live/LivePanel';
+import { SongEditor } from './song/SongEditor';
+import { SermonEditor } from './sermons/SermonEditor';
+import { SettingsDialog } from './settings/SettingsDialog';
+import { CountdownDialog } from './countdown/CountdownDialog';
 
 const ignore = () => {};
 

@@ -3,11 +3,11 @@ import { BookOpen, Film, Mic, Music, Palette } from 'lucide-react';
 import { clampRailWidth, readRailWidth, writeRailWidth } from './railWidth';
 import type { AppSettings } from './settings';
 import type { SongSummary, Theme } from './types';
-import { SongsTab } from './SongsTab';
-import { ScripturePanel } from './panels/ScripturePanel';
-import { SermonsPanel } from './panels/SermonsPanel';
-import { MediaPanel } from './panels/MediaPanel';
-import { ThemesPanel } from './panels/ThemesPanel';
+import { SongsTab } from './song/SongsTab';
+import { ScripturePanel } from './scripture/ScripturePanel';
+import { SermonsPanel } from './sermons/SermonsPanel';
+import { MediaPanel } from './media/MediaPanel';
+import { ThemesPanel } from './themes/ThemesPanel';
 import { PanelBoundary } from './PanelBoundary';
 
 export interface ResourceRailProps {

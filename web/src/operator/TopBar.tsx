@@ -2,7 +2,7 @@ import { useEffect, useState } from 'react';
 import { Monitor, Play, Settings, Timer } from 'lucide-react';
 import type { LiveState } from '../shared/types';
 import { errorText } from '../shared/errorText';
-import { AnnouncementButton } from './AnnouncementButton';
+import { AnnouncementButton } from './announcements/AnnouncementButton';
 import { TopBarButton } from './TopBarButton';
 import { toast } from './toast';
 import logoUrl from './logo.png';

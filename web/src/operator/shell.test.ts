@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { startsBannerAfterSave } from './AnnouncementMenu';
+import { startsBannerAfterSave } from './announcements/AnnouncementMenu';
 import { applyAppearance } from './appearance';
 import { createClickSorter } from './clickSorter';
 import { readRailWidth, writeRailWidth } from './railWidth';

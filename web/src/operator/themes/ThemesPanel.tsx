@@ -5,12 +5,12 @@ import { useConfirm } from '../confirm';
 import { PanelBoundary } from '../PanelBoundary';
 import { toast } from '../toast';
 import type { Theme } from '../types';
-import { nextDefault, NO_DEFAULTS, readDefaults, type DefaultType, type ThemeDefaults } from '../themes/defaultChips';
-import { templateDraft } from '../themes/templates';
-import { ThemeCard } from '../themes/ThemeCard';
-import { draftFromTheme, saveInput, type StoredTheme, type ThemeDraft } from '../themes/themeDraft';
-import { ThemeEditorHost } from '../themes/ThemeEditorHost';
-import { ThemeTemplatePicker } from '../themes/ThemeTemplatePicker';
+import { nextDefault, NO_DEFAULTS, readDefaults, type DefaultType, type ThemeDefaults } from './defaultChips';
+import { templateDraft } from './templates';
+import { ThemeCard } from './ThemeCard';
+import { draftFromTheme, saveInput, type StoredTheme, type ThemeDraft } from './themeDraft';
+import { ThemeEditorHost } from './ThemeEditorHost';
+import { ThemeTemplatePicker } from './ThemeTemplatePicker';
 
 export interface ThemesPanelProps {
   themes: Theme[];

@@ -1,9 +1,9 @@
 import { useCallback, useRef, useState } from 'react';
 import { ChevronDown, Megaphone } from 'lucide-react';
-import type { Banner } from '../shared/types';
+import type { Banner } from '../../shared/types';
 import { AnnouncementMenu } from './AnnouncementMenu';
-import { TopBarButton } from './TopBarButton';
-import { useOutsidePress } from './useOutsidePress';
+import { TopBarButton } from '../TopBarButton';
+import { useOutsidePress } from '../useOutsidePress';
 
 // The top bar's announcement button with its drop-down; a press outside both closes it.
 export function AnnouncementButton({ banner }: { banner: Banner | null }) {

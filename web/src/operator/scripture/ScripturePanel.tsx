@@ -1,16 +1,16 @@
 import { useEffect, useMemo, useRef, useState, type KeyboardEvent } from 'react';
 import { ChevronDown, ChevronRight } from 'lucide-react';
-import { localNamesFor } from '../scripture/books';
-import { BookSuggestions } from '../scripture/BookSuggestions';
-import { PassagePreview } from '../scripture/PassagePreview';
-import { referencePayload, versesPayload } from '../scripture/payload';
-import { formatReference, isSearchMode, parseReference, toPassageRef } from '../scripture/reference';
-import { ScriptureBrowser } from '../scripture/ScriptureBrowser';
-import { SearchHits } from '../scripture/SearchHits';
-import { TranslationBar } from '../scripture/TranslationBar';
-import type { AddPassage, ScripturePayload, SplitMode, VerseSearchHit } from '../scripture/types';
-import { useBooks, usePassage, useTranslations, useVerseSearch } from '../scripture/useBibleData';
-import '../scripture/scripture.css';
+import { localNamesFor } from './books';
+import { BookSuggestions } from './BookSuggestions';
+import { PassagePreview } from './PassagePreview';
+import { referencePayload, versesPayload } from './payload';
+import { formatReference, isSearchMode, parseReference, toPassageRef } from './reference';
+import { ScriptureBrowser } from './ScriptureBrowser';
+import { SearchHits } from './SearchHits';
+import { TranslationBar } from './TranslationBar';
+import type { AddPassage, ScripturePayload, SplitMode, VerseSearchHit } from './types';
+import { useBooks, usePassage, useTranslations, useVerseSearch } from './useBibleData';
+import './scripture.css';
 
 export interface ScripturePanelProps {
   onAddToSchedule: AddPassage;

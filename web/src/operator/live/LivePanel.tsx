@@ -1,11 +1,11 @@
 import { Megaphone } from 'lucide-react';
 import type { LiveState } from '../../shared/types';
-import { CountdownStatusCard } from '../live/CountdownStatusCard';
-import { isSlideMode, liveStatus, shownSlides } from '../live/liveModel';
-import { LiveMirror } from '../live/LiveMirror';
-import { PhoneConnectCard } from '../live/PhoneConnectCard';
-import { StageSummaryCard } from '../live/StageSummaryCard';
-import '../live/live.css';
+import { CountdownStatusCard } from './CountdownStatusCard';
+import { isSlideMode, liveStatus, shownSlides } from './liveModel';
+import { LiveMirror } from './LiveMirror';
+import { PhoneConnectCard } from './PhoneConnectCard';
+import { StageSummaryCard } from './StageSummaryCard';
+import './live.css';
 
 export interface LivePanelProps {
   state: LiveState | null;

@@ -2,16 +2,16 @@ import { useState } from 'react';
 import type { Theme } from '../types';
 import { DialogFrame } from '../common/DialogFrame';
 import { useGuardedClose } from '../useGuardedClose';
-import { ArrangeStep } from '../song/ArrangeStep';
-import { DetailsStep } from '../song/DetailsStep';
-import { EditorFooter } from '../song/EditorFooter';
-import { canSave } from '../song/songDraft';
-import { SongSidebar } from '../song/SongSidebar';
-import { StepBar } from '../song/StepBar';
-import { TagStep } from '../song/TagStep';
-import { useSongActions } from '../song/useSongActions';
-import { useSongDraft } from '../song/useSongDraft';
-import '../song/songEditor.css';
+import { ArrangeStep } from './ArrangeStep';
+import { DetailsStep } from './DetailsStep';
+import { EditorFooter } from './EditorFooter';
+import { canSave } from './songDraft';
+import { SongSidebar } from './SongSidebar';
+import { StepBar } from './StepBar';
+import { TagStep } from './TagStep';
+import { useSongActions } from './useSongActions';
+import { useSongDraft } from './useSongDraft';
+import './songEditor.css';
 
 export interface SongEditorProps {
   songId: string | null;

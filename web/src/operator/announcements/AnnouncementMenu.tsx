@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useState } from 'react';
 import { Pencil, Plus } from 'lucide-react';
-import { AnnouncementEditor } from './panels/AnnouncementEditor';
-import { PanelBoundary } from './PanelBoundary';
+import { AnnouncementEditor } from './AnnouncementEditor';
+import { PanelBoundary } from '../PanelBoundary';
 
 interface AnnouncementSummary {
   id: string;

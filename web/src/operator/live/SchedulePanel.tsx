@@ -1,11 +1,11 @@
 import { closestCenter, DndContext, KeyboardSensor, PointerSensor, useSensor, useSensors, type DragEndEvent } from '@dnd-kit/core';
 import { SortableContext, sortableKeyboardCoordinates, verticalListSortingStrategy } from '@dnd-kit/sortable';
 import type { LiveState, ScheduleItemView } from '../../shared/types';
-import { dropTarget } from '../live/liveModel';
-import { LineupSwitcher } from '../live/LineupSwitcher';
-import { ScheduleRow } from '../live/ScheduleRow';
-import { useDragKeyGuard } from '../live/useDragKeyGuard';
-import '../live/live.css';
+import { dropTarget } from './liveModel';
+import { LineupSwitcher } from './LineupSwitcher';
+import { ScheduleRow } from './ScheduleRow';
+import { useDragKeyGuard } from './useDragKeyGuard';
+import './live.css';
 
 export interface SchedulePanelProps {
   state: LiveState | null;

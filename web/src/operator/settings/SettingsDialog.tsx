@@ -1,20 +1,20 @@
 import { useCallback, useEffect, useState } from 'react';
 import type { AppSettings } from '../settings';
-import { AboutSection } from '../dialogs/AboutSection';
-import { AppearanceSection } from '../dialogs/AppearanceSection';
-import { BehaviorSection } from '../dialogs/BehaviorSection';
-import { BibleVersionsSection } from '../dialogs/BibleVersionsSection';
-import { readTranslations, type Translation } from '../dialogs/bibleVersions';
-import { ClockSection } from '../dialogs/ClockSection';
-import { ConnectPhoneSection } from '../dialogs/ConnectPhoneSection';
+import { AboutSection } from './AboutSection';
+import { AppearanceSection } from './AppearanceSection';
+import { BehaviorSection } from './BehaviorSection';
+import { BibleVersionsSection } from './BibleVersionsSection';
+import { readTranslations, type Translation } from './bibleVersions';
+import { ClockSection } from './ClockSection';
+import { ConnectPhoneSection } from './ConnectPhoneSection';
 import { DialogFrame } from '../common/DialogFrame';
-import { OutputDisplaySection } from '../dialogs/OutputDisplaySection';
-import { PresentationDefaultsSection } from '../dialogs/PresentationDefaultsSection';
-import { ShortcutsSection } from '../dialogs/ShortcutsSection';
-import { StageDisplaySection } from '../dialogs/StageDisplaySection';
-import { useOutputDisplay } from '../dialogs/useOutputDisplay';
-import { useSettingWriter } from '../dialogs/useSettingWriter';
-import '../dialogs/settingsDialog.css';
+import { OutputDisplaySection } from './OutputDisplaySection';
+import { PresentationDefaultsSection } from './PresentationDefaultsSection';
+import { ShortcutsSection } from './ShortcutsSection';
+import { StageDisplaySection } from './StageDisplaySection';
+import { useOutputDisplay } from './useOutputDisplay';
+import { useSettingWriter } from './useSettingWriter';
+import './settingsDialog.css';
 
 export interface SettingsDialogProps {
   settings: AppSettings;

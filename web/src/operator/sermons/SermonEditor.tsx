@@ -7,14 +7,14 @@ import { useGuardedClose } from '../useGuardedClose';
 import { DialogFrame } from '../common/DialogFrame';
 import { ThemeSelect } from '../common/ThemeSelect';
 import { Field } from '../common/Field';
-import { draftFromPresentation, newSermonDraft, sermonInput, slidesToSave, type SermonDraft } from '../sermons/sermonDraft';
-import { hasSpeakerNotes, joinSermonSlides, splitSermonText } from '../sermons/sermonText';
-import { SermonModeSwitch } from '../sermons/SermonModeSwitch';
-import { SermonPreview } from '../sermons/SermonPreview';
-import { SermonSlidesMode } from '../sermons/SermonSlidesMode';
-import { SermonTextMode } from '../sermons/SermonTextMode';
-import { useStoredPresentation } from '../sermons/useStoredPresentation';
-import '../sermons/sermonEditor.css';
+import { draftFromPresentation, newSermonDraft, sermonInput, slidesToSave, type SermonDraft } from './sermonDraft';
+import { hasSpeakerNotes, joinSermonSlides, splitSermonText } from './sermonText';
+import { SermonModeSwitch } from './SermonModeSwitch';
+import { SermonPreview } from './SermonPreview';
+import { SermonSlidesMode } from './SermonSlidesMode';
+import { SermonTextMode } from './SermonTextMode';
+import { useStoredPresentation } from './useStoredPresentation';
+import './sermonEditor.css';
 
 export interface SermonEditorProps {
   presentationId: string | null;

@@ -1,7 +1,7 @@
 import { SlideView } from '../../shared/render/SlideView';
-import { fallbackRenderTheme } from '../live/liveModel';
+import { fallbackRenderTheme } from './liveModel';
 import type { LiveState } from '../../shared/types';
-import '../live/live.css';
+import './live.css';
 
 export interface SlidesGridProps {
   state: LiveState | null;

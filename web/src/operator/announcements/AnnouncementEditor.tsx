@@ -7,9 +7,9 @@ import { Field } from '../common/Field';
 import { useStoredPresentation } from '../sermons/useStoredPresentation';
 import {
   announcementDefaults, announcementInput, announcementMessages, canSaveAnnouncement, formFromPresentation, type AnnouncementForm,
-} from '../announcements/announcementForm';
-import { AnnouncementTiming } from '../announcements/AnnouncementTiming';
-import '../announcements/announcements.css';
+} from './announcementForm';
+import { AnnouncementTiming } from './AnnouncementTiming';
+import './announcements.css';
 
 export interface AnnouncementEditorProps {
   presentationId: string | null;

@@ -2,12 +2,12 @@ import { useEffect, useState } from 'react';
 import type { CountdownConfig } from '../../shared/types';
 import { errorText } from '../../shared/errorText';
 import { toast } from '../toast';
-import { defaultCountdownConfig, optionalText, readLastConfig } from '../dialogs/countdownConfig';
+import { defaultCountdownConfig, optionalText, readLastConfig } from './countdownConfig';
 import { DialogFrame } from '../common/DialogFrame';
 import { readBackgroundFiles, type BackgroundFile } from '../common/mediaFiles';
 import { MediaPicker } from '../common/MediaPicker';
-import { DurationFields } from '../dialogs/DurationFields';
-import '../dialogs/countdownDialog.css';
+import { DurationFields } from './DurationFields';
+import './countdownDialog.css';
 
 export interface CountdownDialogProps {
   // The output shows the countdown now.

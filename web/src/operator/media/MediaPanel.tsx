@@ -3,13 +3,13 @@ import { Plus } from 'lucide-react';
 import { createClickSorter } from '../clickSorter';
 import { useConfirm } from '../confirm';
 import { toast } from '../toast';
-import { MediaCard } from '../media/MediaCard';
-import { MediaViewer } from '../media/MediaViewer';
-import { VideoProbe } from '../media/VideoProbe';
+import { MediaCard } from './MediaCard';
+import { MediaViewer } from './MediaViewer';
+import { VideoProbe } from './VideoProbe';
 import { mediaUrl } from '../common/mediaFiles';
-import { addedText, emptyText, FILTERS, logoAssetId, probeTarget, shownAssets, type MediaAsset, type MediaFilter } from '../media/mediaRules';
-import { useMediaLibrary } from '../media/useMediaLibrary';
-import '../media/media.css';
+import { addedText, emptyText, FILTERS, logoAssetId, probeTarget, shownAssets, type MediaAsset, type MediaFilter } from './mediaRules';
+import { useMediaLibrary } from './useMediaLibrary';
+import './media.css';
 
 export interface MediaPanelProps {
   logoUrl: string | null;

@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState } from 'react';
 import { Music, Plus } from 'lucide-react';
-import { createClickSorter } from './clickSorter';
-import type { SongSummary } from './types';
+import { createClickSorter } from '../clickSorter';
+import type { SongSummary } from '../types';
 
 export interface SongsTabProps {
   songs: SongSummary[];

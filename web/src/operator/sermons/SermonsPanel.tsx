@@ -3,16 +3,16 @@ import { errorText } from '../../shared/errorText';
 import { createClickSorter } from '../clickSorter';
 import { useConfirm } from '../confirm';
 import { toast } from '../toast';
-import { breadcrumbChain, childFolders, folderDepth, maxFolderDepth } from '../sermons/folders';
-import type { PresentationSummary } from '../sermons/sermonDrag';
-import { FolderRow } from '../sermons/FolderRow';
-import { LibraryFooter } from '../sermons/LibraryFooter';
-import { SermonBreadcrumbs } from '../sermons/SermonBreadcrumbs';
-import { SermonDragArea } from '../sermons/SermonDragArea';
-import { SermonRow } from '../sermons/SermonRow';
-import { useFolderActions } from '../sermons/useFolderActions';
-import { useSermonLibrary } from '../sermons/useSermonLibrary';
-import '../sermons/sermons.css';
+import { breadcrumbChain, childFolders, folderDepth, maxFolderDepth } from './folders';
+import type { PresentationSummary } from './sermonDrag';
+import { FolderRow } from './FolderRow';
+import { LibraryFooter } from './LibraryFooter';
+import { SermonBreadcrumbs } from './SermonBreadcrumbs';
+import { SermonDragArea } from './SermonDragArea';
+import { SermonRow } from './SermonRow';
+import { useFolderActions } from './useFolderActions';
+import { useSermonLibrary } from './useSermonLibrary';
+import './sermons.css';
 
 export interface SermonsPanelProps {
   onAddToSchedule: (id: string) => Promise<boolean>;
