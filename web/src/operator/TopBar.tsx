@@ -4,13 +4,15 @@ import type { LiveState } from '../shared/types';
 import { errorText } from '../shared/errorText';
 import { AnnouncementButton } from './announcements/AnnouncementButton';
 import { TopBarButton } from './TopBarButton';
+import { LIVE_ACTIONS, type LiveAction, type LiveContext } from './shortcuts';
 import { toast } from './toast';
 import logoUrl from './logo.png';
 
 export interface TopBarProps {
   state: LiveState | null;
+  // What the live actions act with: the keys' actions are the buttons' too.
+  live: LiveContext;
   connected: boolean;
-  onToggle: (state: LiveState | null, mode: string) => void;
   stageEnabled: boolean;
   onOpenSettings: () => void;
   onOpenCountdown: () => void;
@@ -39,10 +41,15 @@ function useStageWindow() {
   return { open: open === true, multipleDisplays: multipleDisplays === true };
 }
 
-export function TopBar({ state, connected, onToggle, stageEnabled, onOpenSettings, onOpenCountdown }: TopBarProps) {
+const TOGGLES: Array<[LiveAction, string]> = [
+  [LIVE_ACTIONS.logo, 'Logo'],
+  [LIVE_ACTIONS.blank, 'Black'],
+  [LIVE_ACTIONS.clear, 'Clear'],
+];
+
+export function TopBar({ state, live, connected, stageEnabled, onOpenSettings, onOpenCountdown }: TopBarProps) {
   const stage = useStageWindow();
   const mode = state?.outputMode ?? 'clear';
-  const toggle = (m: string) => onToggle(state, m);
   const toggleStage = () => {
     window.api.toggleStageWindow().catch((e: unknown) => toast.error(errorText(e, 'Could not toggle the stage display')));
   };
@@ -52,22 +59,18 @@ export function TopBar({ state, connected, onToggle, stageEnabled, onOpenSetting
       <button
         type="button"
         className="op-go-live"
-        title="Go Live (advance with Space)"
-        onClick={() => window.api.nextSlide().catch(() => {})}
+        title={LIVE_ACTIONS.next.title}
+        onClick={() => LIVE_ACTIONS.next.perform(live)}
       >
         <Play size={16} aria-hidden />
         Go Live
       </button>
       <AnnouncementButton banner={state?.banner ?? null} />
-      <TopBarButton active={mode === 'logo'} title="Logo (L / F1) — click again to go back to Live" onClick={() => toggle('logo')}>
-        Logo
-      </TopBarButton>
-      <TopBarButton active={mode === 'blank'} title="Black (B / F2) — click again to go back to Live" onClick={() => toggle('blank')}>
-        Black
-      </TopBarButton>
-      <TopBarButton active={mode === 'clear'} title="Clear (Esc) — click again to go back to Live" onClick={() => toggle('clear')}>
-        Clear
-      </TopBarButton>
+      {TOGGLES.map(([action, label]) => (
+        <TopBarButton key={label} active={mode === action.mode} title={action.title ?? label} onClick={() => action.perform(live)}>
+          {label}
+        </TopBarButton>
+      ))}
       <TopBarButton
         icon={<Timer size={16} aria-hidden />}
         active={mode === 'countdown'}
