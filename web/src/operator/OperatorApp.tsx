@@ -2,6 +2,7 @@ import { useCallback, useEffect, useLayoutEffect, useMemo, useState } from 'reac
 import { useLiveStore, type LiveStore } from '../shared/globals';
 import { waitForState } from '../shared/liveStore';
 import { useFirstPaintReport } from '../shared/firstPaint';
+import { useApi } from '../shared/useApi';
 import type { ScheduleItemView } from '../shared/types';
 import { applyAppearance } from './appearance';
 import { initialSettings, type AppSettings } from './settings';
@@ -26,9 +27,6 @@ import { CountdownDialog } from './countdown/CountdownDialog';
 
 const ignore = () => {};
 
-const asList = <T,>(v: unknown): T[] => (Array.isArray(v) ? (v as T[]) : []);
-const asSettings = (v: unknown): AppSettings | null => (v && typeof v === 'object' ? (v as AppSettings) : null);
-
 // The lists before their first answer (an answer is always another array).
 const NO_SONGS: SongSummary[] = [];
 const NO_THEMES: Theme[] = [];
@@ -36,14 +34,15 @@ const NO_THEMES: Theme[] = [];
 // `store` is attached to the live channel; `startup` holds the first queries, sent
 // before the first render (their answers, where they have arrived, are the first state).
 export function OperatorApp({ store, startup }: { store: LiveStore; startup: StartupQueries }) {
+  const api = useApi();
   const state = useLiveStore(store, 'state');
   const connected = useLiveStore(store, 'connected');
 
   const early = startup.answers;
-  const [songs, setSongs] = useState<SongSummary[]>(() => ('songs' in early ? asList(early.songs) : NO_SONGS));
+  const [songs, setSongs] = useState<SongSummary[]>(() => early.songs ?? NO_SONGS);
   useFirstPaintReport('operator', songs, NO_SONGS);
-  const [themes, setThemes] = useState<Theme[]>(() => ('themes' in early ? asList(early.themes) : NO_THEMES));
-  const [settings, setSettings] = useState<AppSettings>(() => asSettings(early.settings) ?? initialSettings);
+  const [themes, setThemes] = useState<Theme[]>(() => early.themes ?? NO_THEMES);
+  const [settings, setSettings] = useState<AppSettings>(() => early.settings ?? initialSettings);
   const [songEditor, setSongEditor] = useState<{ songId: string | null } | null>(null);
   const [sermonEditor, setSermonEditor] = useState<{ presentationId: string | null; folderId: string | null } | null>(null);
   const [settingsOpen, setSettingsOpen] = useState(false);
@@ -52,24 +51,23 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
   const [sermonRefreshSignal, setSermonRefreshSignal] = useState(0);
 
   const loadSongs = useCallback((q?: string) => {
-    window.api.listSongs(q).then((l: unknown) => setSongs(asList<SongSummary>(l)), ignore);
-  }, []);
+    api.listSongs(q).then(setSongs, ignore);
+  }, [api]);
   // The reloads answer whether they worked, so a dialog that changed something can
   // wait for them and report a failure.
   const reloadThemes = useCallback(async () => {
-    setThemes(asList<Theme>(await window.api.listThemes()));
-  }, []);
+    setThemes(await api.listThemes());
+  }, [api]);
   const reloadSettings = useCallback(async () => {
-    const s = asSettings(await window.api.getSettings());
-    if (s) setSettings(s);
-  }, []);
+    setSettings(await api.getSettings());
+  }, [api]);
 
   // Startup answers that arrived after the first render; a list or settings that a
   // later request has set already are kept.
   useEffect(() => {
-    startup.songs.then((l) => setSongs((cur) => (cur === NO_SONGS ? asList<SongSummary>(l) : cur)), ignore);
-    startup.themes.then((l) => setThemes((cur) => (cur === NO_THEMES ? asList<Theme>(l) : cur)), ignore);
-    startup.settings.then((v) => setSettings((cur) => (cur === initialSettings ? asSettings(v) ?? cur : cur)), ignore);
+    startup.songs.then((l) => setSongs((cur) => (cur === NO_SONGS ? l : cur)), ignore);
+    startup.themes.then((l) => setThemes((cur) => (cur === NO_THEMES ? l : cur)), ignore);
+    startup.settings.then((v) => setSettings((cur) => (cur === initialSettings ? v : cur)), ignore);
   }, [startup]);
 
   // Before the frame is painted, so that no frame shows the previous appearance.
@@ -77,10 +75,7 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
 
   // What the live actions of the keys and the top bar act with; a toggle decides from
   // the latest live state.
-  const live: LiveContext = useMemo(
-    () => ({ api: window.api, state, focusScripture: scriptureFocus.request }),
-    [state, scriptureFocus],
-  );
+  const live: LiveContext = useMemo(() => ({ api, state, focusScripture: scriptureFocus.request }), [api, state, scriptureFocus]);
 
   // Re-registered at the commit of each live state, so a toggle decides from the latest one.
   useLayoutEffect(() => {
@@ -95,8 +90,8 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
   }, [live]);
 
   const actions = useMemo(
-    () => createShellActions(window.api, () => store.get().state, toast, (test, ms) => waitForState(store, test, ms)),
-    [store],
+    () => createShellActions(api, () => store.get().state, toast, (test, ms) => waitForState(store, test, ms)),
+    [api, store],
   );
 
   const closeSongEditor = useCallback(() => setSongEditor(null), []);

@@ -2,6 +2,7 @@ import { useEffect, useState } from 'react';
 import { Monitor, Play, Settings, Timer } from 'lucide-react';
 import type { LiveState } from '../shared/types';
 import { errorText } from '../shared/errorText';
+import { useApi } from '../shared/useApi';
 import { AnnouncementButton } from './announcements/AnnouncementButton';
 import { TopBarButton } from './TopBarButton';
 import { LIVE_ACTIONS, type LiveAction, type LiveContext } from './shortcuts';
@@ -22,22 +23,23 @@ export interface TopBarProps {
 function useStageWindow() {
   const [open, setOpen] = useState<boolean | null>(null);
   const [multipleDisplays, setMultipleDisplays] = useState<boolean | null>(null);
+  const api = useApi();
   useEffect(() => {
     let live = true;
-    window.api.getStageWindowOpen().then(
-      (v: unknown) => live && setOpen(v === true),
+    api.getStageWindowOpen().then(
+      (v) => live && setOpen(v),
       () => {},
     );
-    window.api.listDisplays().then(
-      (list: unknown) => live && setMultipleDisplays(Array.isArray(list) && list.length > 1),
+    api.listDisplays().then(
+      (list) => live && setMultipleDisplays(list.length > 1),
       () => {},
     );
-    const stop = window.api.onStageWindowOpen((v) => setOpen(v === true));
+    const stop = api.onStageWindowOpen(setOpen);
     return () => {
       live = false;
       stop();
     };
-  }, []);
+  }, [api]);
   return { open: open === true, multipleDisplays: multipleDisplays === true };
 }
 
@@ -48,10 +50,11 @@ const TOGGLES: Array<[LiveAction, string]> = [
 ];
 
 export function TopBar({ state, live, connected, stageEnabled, onOpenSettings, onOpenCountdown }: TopBarProps) {
+  const api = useApi();
   const stage = useStageWindow();
   const mode = state?.outputMode ?? 'clear';
   const toggleStage = () => {
-    window.api.toggleStageWindow().catch((e: unknown) => toast.error(errorText(e, 'Could not toggle the stage display')));
+    api.toggleStageWindow().catch((e: unknown) => toast.error(errorText(e, 'Could not toggle the stage display')));
   };
   return (
     <header className="op-topbar">

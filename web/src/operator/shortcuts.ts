@@ -51,7 +51,7 @@ export function ownsKeys(target: EventTarget | null): boolean {
 }
 
 // The mode that a toggle sends: back to the live slide when that mode already shows.
-export function toggledMode(state: LiveState | null, mode: string): string {
+export function toggledMode(state: LiveState | null, mode: ToggleMode): ToggleMode | 'live' {
   return state?.outputMode === mode ? 'live' : mode;
 }
 

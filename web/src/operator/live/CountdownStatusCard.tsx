@@ -1,12 +1,14 @@
 import { Timer } from 'lucide-react';
 import { useRemainingMs } from '../../shared/render/useCountdownRemaining';
 import type { CountdownState } from '../../shared/types';
+import { useApi } from '../../shared/useApi';
 import { failToast } from './failToast';
 import { useOneAtATime } from '../common/useOneAtATime';
 import { countdownLine } from './liveModel';
 
 // The running countdown: its time left, and the way to show or stop it.
 export function CountdownStatusCard({ countdown, onScreen }: { countdown: CountdownState; onScreen: boolean }) {
+  const api = useApi();
   const remaining = useRemainingMs(countdown.targetAt);
   const { busy, run } = useOneAtATime();
   return (
@@ -19,7 +21,7 @@ export function CountdownStatusCard({ countdown, onScreen }: { countdown: Countd
           type="button"
           className="lv-small-button"
           disabled={busy}
-          onClick={() => run(() => window.api.resumeCountdown().catch(failToast('Could not bring the countdown back on screen')))}
+          onClick={() => run(() => api.resumeCountdown().catch(failToast('Could not bring the countdown back on screen')))}
         >
           Show
         </button>
@@ -28,7 +30,7 @@ export function CountdownStatusCard({ countdown, onScreen }: { countdown: Countd
         type="button"
         className="lv-small-button"
         disabled={busy}
-        onClick={() => run(() => window.api.stopCountdown().catch(failToast('Could not stop the countdown')))}
+        onClick={() => run(() => api.stopCountdown().catch(failToast('Could not stop the countdown')))}
       >
         Stop
       </button>
