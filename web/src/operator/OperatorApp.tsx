@@ -2,13 +2,14 @@ import { useCallback, useEffect, useLayoutEffect, useMemo, useState } from 'reac
 import { useLiveStore, type LiveStore } from '../shared/globals';
 import { waitForState } from '../shared/liveStore';
 import { useFirstPaintReport } from '../shared/firstPaint';
-import type { Api } from '../shared/facade';
 import { useApi } from '../shared/useApi';
-import type { LiveState, ScheduleItemView } from '../shared/types';
+import type { ScheduleItemView } from '../shared/types';
 import { applyAppearance } from './appearance';
 import { initialSettings, type AppSettings } from './settings';
 import { createShellActions } from './shellActions';
-import { shortcutFor, toggledMode, type ToggleMode } from './shortcuts';
+import { actionForKey, type LiveContext } from './shortcuts';
+import { createFocusRequest } from './focusRequest';
+import { modalShown } from './common/modals';
 import type { StartupQueries } from './startupQueries';
 import { toast } from './toast';
 import type { SongSummary, Theme } from './types';
@@ -25,10 +26,6 @@ import { SettingsDialog } from './settings/SettingsDialog';
 import { CountdownDialog } from './countdown/CountdownDialog';
 
 const ignore = () => {};
-
-function toggle(api: Api, state: LiveState | null, mode: ToggleMode) {
-  api.setOutputMode(toggledMode(state, mode)).catch(ignore);
-}
 
 // The lists before their first answer (an answer is always another array).
 const NO_SONGS: SongSummary[] = [];
@@ -50,7 +47,7 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
   const [sermonEditor, setSermonEditor] = useState<{ presentationId: string | null; folderId: string | null } | null>(null);
   const [settingsOpen, setSettingsOpen] = useState(false);
   const [countdownOpen, setCountdownOpen] = useState(false);
-  const [scriptureFocusSignal, setScriptureFocusSignal] = useState(0);
+  const [scriptureFocus] = useState(createFocusRequest);
   const [sermonRefreshSignal, setSermonRefreshSignal] = useState(0);
 
   const loadSongs = useCallback((q?: string) => {
@@ -76,22 +73,21 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
   // Before the frame is painted, so that no frame shows the previous appearance.
   useLayoutEffect(() => applyAppearance(settings), [settings]);
 
+  // What the live actions of the keys and the top bar act with; a toggle decides from
+  // the latest live state.
+  const live: LiveContext = useMemo(() => ({ api, state, focusScripture: scriptureFocus.request }), [api, state, scriptureFocus]);
+
   // Re-registered at the commit of each live state, so a toggle decides from the latest one.
   useLayoutEffect(() => {
     const onKey = (e: KeyboardEvent) => {
-      const shortcut = shortcutFor(e);
-      if (!shortcut) return;
-      if (shortcut.preventDefault) e.preventDefault();
-      const a = shortcut.action;
-      if (a.kind === 'scriptureFocus') setScriptureFocusSignal((n) => n + 1);
-      else if (a.kind === 'next') api.nextSlide().catch(ignore);
-      else if (a.kind === 'prev') api.prevSlide().catch(ignore);
-      else if (a.kind === 'toggle') toggle(api, state, a.mode);
-      else api.setOutputMode('clear').catch(ignore);
+      const action = actionForKey({ key: e.key, ctrlKey: e.ctrlKey, metaKey: e.metaKey, target: e.target, defaultPrevented: e.defaultPrevented, modalShown: modalShown() });
+      if (!action) return;
+      if (action.preventDefault) e.preventDefault();
+      action.perform(live);
     };
     window.addEventListener('keydown', onKey);
     return () => window.removeEventListener('keydown', onKey);
-  }, [api, state]);
+  }, [live]);
 
   const actions = useMemo(
     () => createShellActions(api, () => store.get().state, toast, (test, ms) => waitForState(store, test, ms)),
@@ -118,8 +114,8 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
     <div className="op-app">
       <TopBar
         state={state}
+        live={live}
         connected={connected}
-        onToggle={(s, mode) => toggle(api, s, mode)}
         stageEnabled={settings.stageEnabled}
         onOpenSettings={() => setSettingsOpen(true)}
         onOpenCountdown={() => setCountdownOpen(true)}
@@ -139,7 +135,7 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
           onAddSermonToSchedule={actions.onAddSermonToSchedule}
           onAddMediaToSchedule={actions.onAddMediaToSchedule}
           onEditSermon={(presentationId, folderId) => setSermonEditor({ presentationId, folderId })}
-          scriptureFocusSignal={scriptureFocusSignal}
+          scriptureFocus={scriptureFocus}
           sermonRefreshSignal={sermonRefreshSignal}
           onThemesChanged={reloadThemes}
         />

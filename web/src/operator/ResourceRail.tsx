@@ -4,6 +4,7 @@ import { clampRailWidth, readRailWidth, writeRailWidth } from './railWidth';
 import type { AppSettings } from './settings';
 import type { ScripturePayload } from '../shared/records';
 import type { SongSummary, Theme } from './types';
+import type { FocusRequest } from './focusRequest';
 import { SongsTab } from './song/SongsTab';
 import { ScripturePanel } from './scripture/ScripturePanel';
 import { SermonsPanel } from './sermons/SermonsPanel';
@@ -25,7 +26,8 @@ export interface ResourceRailProps {
   onAddSermonToSchedule: (id: string) => Promise<boolean>;
   onAddMediaToSchedule: (id: string) => Promise<boolean>;
   onEditSermon: (presentationId: string | null, folderId: string | null) => void;
-  scriptureFocusSignal: number;
+  // Ctrl/Cmd+K: taken by the scripture panel, now or when its tab opens next.
+  scriptureFocus: FocusRequest;
   sermonRefreshSignal: number;
   onThemesChanged: () => Promise<void>;
 }
@@ -114,7 +116,7 @@ export function ResourceRail(props: ResourceRailProps) {
               <ScripturePanel
                 onAddToSchedule={props.onAddScripture}
                 onAddAndGoLive={props.onAddScriptureAndGoLive}
-                focusSignal={props.scriptureFocusSignal}
+                focusRequest={props.scriptureFocus}
                 defaultTranslationId={settings.defaultTranslationId}
                 hiddenTranslationIds={settings.hiddenTranslationIds}
               />

@@ -1,15 +1,19 @@
 import { useEffect, useState } from 'react';
+import { createPortal } from 'react-dom';
 import { Check, TriangleAlert } from 'lucide-react';
 import { toastStore, type Toast } from './toast';
+import { useToastHost } from './common/modals';
 
-// The notices, bottom centre, above the page and its dialogs.
+// The notices, bottom centre, above the page and its dialogs: inside the top dialog
+// while one is shown, since the page beneath a modal dialog is covered and inert.
 export function ToastStack() {
+  const host = useToastHost();
   const [toasts, setToasts] = useState<Toast[]>(() => toastStore.current());
   useEffect(() => {
     setToasts(toastStore.current());
     return toastStore.subscribe(setToasts);
   }, []);
-  return (
+  const stack = (
     <div className="op-toasts">
       {toasts.map((t) => (
         <button
@@ -26,4 +30,5 @@ export function ToastStack() {
       ))}
     </div>
   );
+  return host ? createPortal(stack, host) : stack;
 }

@@ -5,14 +5,15 @@ import { errorText } from '../shared/errorText';
 import { useApi } from '../shared/useApi';
 import { AnnouncementButton } from './announcements/AnnouncementButton';
 import { TopBarButton } from './TopBarButton';
-import type { ToggleMode } from './shortcuts';
+import { LIVE_ACTIONS, type LiveAction, type LiveContext } from './shortcuts';
 import { toast } from './toast';
 import logoUrl from './logo.png';
 
 export interface TopBarProps {
   state: LiveState | null;
+  // What the live actions act with: the keys' actions are the buttons' too.
+  live: LiveContext;
   connected: boolean;
-  onToggle: (state: LiveState | null, mode: ToggleMode) => void;
   stageEnabled: boolean;
   onOpenSettings: () => void;
   onOpenCountdown: () => void;
@@ -20,9 +21,9 @@ export interface TopBarProps {
 
 // Whether the stage window is open and whether a second display exists; null until known.
 function useStageWindow() {
-  const api = useApi();
   const [open, setOpen] = useState<boolean | null>(null);
   const [multipleDisplays, setMultipleDisplays] = useState<boolean | null>(null);
+  const api = useApi();
   useEffect(() => {
     let live = true;
     api.getStageWindowOpen().then(
@@ -42,11 +43,16 @@ function useStageWindow() {
   return { open: open === true, multipleDisplays: multipleDisplays === true };
 }
 
-export function TopBar({ state, connected, onToggle, stageEnabled, onOpenSettings, onOpenCountdown }: TopBarProps) {
+const TOGGLES: Array<[LiveAction, string]> = [
+  [LIVE_ACTIONS.logo, 'Logo'],
+  [LIVE_ACTIONS.blank, 'Black'],
+  [LIVE_ACTIONS.clear, 'Clear'],
+];
+
+export function TopBar({ state, live, connected, stageEnabled, onOpenSettings, onOpenCountdown }: TopBarProps) {
   const api = useApi();
   const stage = useStageWindow();
   const mode = state?.outputMode ?? 'clear';
-  const toggle = (m: ToggleMode) => onToggle(state, m);
   const toggleStage = () => {
     api.toggleStageWindow().catch((e: unknown) => toast.error(errorText(e, 'Could not toggle the stage display')));
   };
@@ -56,22 +62,18 @@ export function TopBar({ state, connected, onToggle, stageEnabled, onOpenSetting
       <button
         type="button"
         className="op-go-live"
-        title="Go Live (advance with Space)"
-        onClick={() => api.nextSlide().catch(() => {})}
+        title={LIVE_ACTIONS.next.title}
+        onClick={() => LIVE_ACTIONS.next.perform(live)}
       >
         <Play size={16} aria-hidden />
         Go Live
       </button>
       <AnnouncementButton banner={state?.banner ?? null} />
-      <TopBarButton active={mode === 'logo'} title="Logo (L / F1) — click again to go back to Live" onClick={() => toggle('logo')}>
-        Logo
-      </TopBarButton>
-      <TopBarButton active={mode === 'blank'} title="Black (B / F2) — click again to go back to Live" onClick={() => toggle('blank')}>
-        Black
-      </TopBarButton>
-      <TopBarButton active={mode === 'clear'} title="Clear (Esc) — click again to go back to Live" onClick={() => toggle('clear')}>
-        Clear
-      </TopBarButton>
+      {TOGGLES.map(([action, label]) => (
+        <TopBarButton key={label} active={mode === action.mode} title={action.title ?? label} onClick={() => action.perform(live)}>
+          {label}
+        </TopBarButton>
+      ))}
       <TopBarButton
         icon={<Timer size={16} aria-hidden />}
         active={mode === 'countdown'}

@@ -1,5 +1,5 @@
-import { createContext, useCallback, useContext, useEffect, useRef, useState, type ReactNode } from 'react';
-import { markConfirmationShown } from './escapeGate';
+import { createContext, useCallback, useContext, useRef, useState, type ReactNode } from 'react';
+import { useModal } from './common/modals';
 
 export interface ConfirmOptions {
   title?: string;
@@ -47,40 +47,30 @@ export function ConfirmProvider({ children }: { children: ReactNode }) {
   );
 }
 
+// Shown as a modal over everything, the last one opened: Escape, "Cancel" and a press
+// on the darkened area cancel; Enter and Space press the focused button.
 function ConfirmDialog({ options, onAnswer }: { options: ConfirmOptions; onAnswer: (ok: boolean) => void }) {
+  const dialog = useRef<HTMLDialogElement>(null);
   const confirmButton = useRef<HTMLButtonElement>(null);
-  const cancelButton = useRef<HTMLButtonElement>(null);
-  // Focus returns where it was once the question is answered.
-  useEffect(() => {
-    const before = document.activeElement as HTMLElement | null;
-    confirmButton.current?.focus();
-    return () => {
-      if (before && before.isConnected && typeof before.focus === 'function') before.focus();
-    };
-  }, []);
-  useEffect(markConfirmationShown, []);
+  const cancel = useCallback(() => onAnswer(false), [onAnswer]);
+  useModal(dialog, cancel, false, () => confirmButton.current?.focus());
   return (
-    <div
+    <dialog
+      ref={dialog}
       className="op-confirm-backdrop"
       data-cr-confirm=""
+      role="alertdialog"
+      aria-modal="true"
+      aria-label={options.title ?? options.message}
       onMouseDown={(e) => {
-        if (e.target === e.currentTarget) onAnswer(false);
-      }}
-      onKeyDown={(e) => {
-        // Handled here, the key goes no further: the shell's Escape would clear the output.
-        if (e.key !== 'Enter' && e.key !== 'Escape') return;
-        e.preventDefault();
-        e.stopPropagation();
-        // Enter acts on the focused button only: on Cancel it cancels.
-        if (e.key === 'Escape' || e.target === cancelButton.current) onAnswer(false);
-        else if (e.target === confirmButton.current) onAnswer(true);
+        if (e.target === e.currentTarget) cancel();
       }}
     >
-      <div className="op-confirm-box" role="alertdialog" aria-modal="true" aria-label={options.title ?? options.message} tabIndex={-1}>
+      <div className="op-confirm-box" tabIndex={-1}>
         {options.title && <div className="op-confirm-title">{options.title}</div>}
         <div className="op-confirm-message">{options.message}</div>
         <div className="op-confirm-buttons">
-          <button type="button" className="op-confirm-cancel" ref={cancelButton} onClick={() => onAnswer(false)}>
+          <button type="button" className="op-confirm-cancel" onClick={cancel}>
             Cancel
           </button>
           <button type="button" className="op-confirm-ok" ref={confirmButton} onClick={() => onAnswer(true)}>
@@ -88,6 +78,6 @@ function ConfirmDialog({ options, onAnswer }: { options: ConfirmOptions; onAnswe
           </button>
         </div>
       </div>
-    </div>
+    </dialog>
   );
 }

@@ -5,34 +5,35 @@ import { createClickSorter } from './clickSorter';
 import { readRailWidth, writeRailWidth } from './railWidth';
 import { createShellActions, NEW_ROW_WAIT_MS, type ShellActions } from './shellActions';
 import { createLiveStore, waitForState } from '../shared/liveStore';
-import { ownsKeys, shortcutFor, toggledMode } from './shortcuts';
+import { actionForKey, LIVE_ACTIONS, ownsKeys, toggledMode, type KeyPress, type LiveContext } from './shortcuts';
+import { createFocusRequest } from './focusRequest';
 import { createToastStore, type Toast } from './toast';
 import type { ScripturePayload } from '../shared/records';
 import type { LiveState } from '../shared/types';
 
 const el = (tagName: string, extra: Record<string, unknown> = {}) => ({ tagName, ...extra }) as unknown as EventTarget;
-const press = (key: string, extra: Partial<{ ctrlKey: boolean; metaKey: boolean; target: EventTarget | null; defaultPrevented: boolean }> = {}) =>
-  shortcutFor({ key, ctrlKey: false, metaKey: false, target: el('BODY'), ...extra });
+const press = (key: string, extra: Partial<KeyPress> = {}) => {
+  const a = actionForKey({ key, ctrlKey: false, metaKey: false, target: el('BODY'), ...extra });
+  return a && { name: a.name, preventDefault: a.preventDefault };
+};
 
 describe('shortcuts', () => {
   it.each([
     [' ', 'next', true],
     ['ArrowRight', 'next', true],
     ['ArrowLeft', 'prev', false],
-    ['l', 'toggle:logo', true],
-    ['L', 'toggle:logo', true],
-    ['F1', 'toggle:logo', true],
-    ['b', 'toggle:blank', true],
-    ['B', 'toggle:blank', true],
-    ['F2', 'toggle:blank', true],
-    ['c', 'toggle:clear', true],
-    ['C', 'toggle:clear', true],
-    ['F3', 'toggle:clear', true],
-    ['Escape', 'clear', false],
+    ['l', 'logo', true],
+    ['L', 'logo', true],
+    ['F1', 'logo', true],
+    ['b', 'blank', true],
+    ['B', 'blank', true],
+    ['F2', 'blank', true],
+    ['c', 'clear', true],
+    ['C', 'clear', true],
+    ['F3', 'clear', true],
+    ['Escape', 'clearNow', false],
   ])('%j asks for %s', (key, action, prevent) => {
-    const s = press(key);
-    expect(s && (s.action.kind === 'toggle' ? `toggle:${s.action.mode}` : s.action.kind)).toBe(action);
-    expect(s?.preventDefault).toBe(prevent);
+    expect(press(key)).toEqual({ name: action, preventDefault: prevent });
   });
 
   it('ignores other keys and leaves keys in controls that use them to the control, except Ctrl/Cmd+K', () => {
@@ -48,19 +49,39 @@ describe('shortcuts', () => {
       expect(press('ArrowLeft', { target: field })).toBeNull();
       expect(press('b', { target: field })).toBeNull();
       expect(press(' ', { target: field })).toBeNull();
-      expect(press('K', { ctrlKey: true, target: field })).toEqual({ action: { kind: 'scriptureFocus' }, preventDefault: true });
-      expect(press('k', { metaKey: true, target: field })?.action.kind).toBe('scriptureFocus');
+      expect(press('K', { ctrlKey: true, target: field })).toEqual({ name: 'scriptureFocus', preventDefault: true });
+      expect(press('k', { metaKey: true, target: field })?.name).toBe('scriptureFocus');
     }
     expect(ownsKeys(el('INPUT', { type: 'button' }))).toBe(false);
-    expect(press(' ', { target: el('BUTTON') })?.action.kind).toBe('next');
-    expect(press(' ', { target: el('INPUT', { type: 'submit' }) })?.action.kind).toBe('next');
+    expect(press(' ', { target: el('BUTTON') })?.name).toBe('next');
+    expect(press(' ', { target: el('INPUT', { type: 'submit' }) })?.name).toBe('next');
     expect(press('k')).toBeNull();
   });
 
-  it('takes no key that a control has already handled', () => {
+  it('takes no key that a control has already handled, and none while a modal dialog is shown', () => {
     for (const key of [' ', 'ArrowRight', 'ArrowLeft', 'b', 'F1', 'Escape', 'k']) {
       expect(press(key, { defaultPrevented: true, ctrlKey: key === 'k' })).toBeNull();
+      expect(press(key, { modalShown: true, ctrlKey: key === 'k', target: el('BUTTON') })).toBeNull();
     }
+  });
+
+  it('performs each action through the facade; a toggle decides from the given state', () => {
+    const sent: string[] = [];
+    const call = (name: string) => (...args: unknown[]) => {
+      sent.push([name, ...args].join(' '));
+      return Promise.resolve();
+    };
+    const focus = createFocusRequest();
+    let focused = 0;
+    focus.listen(() => (focused += 1));
+    const ctx = (outputMode: string): LiveContext => ({
+      api: { nextSlide: call('next'), prevSlide: call('prev'), setOutputMode: call('mode') } as unknown as LiveContext['api'],
+      state: { outputMode } as LiveState,
+      focusScripture: focus.request,
+    });
+    for (const a of Object.values(LIVE_ACTIONS)) a.perform(ctx('logo'));
+    expect(sent).toEqual(['next', 'prev', 'mode live', 'mode blank', 'mode clear', 'mode clear']);
+    expect(focused).toBe(1);
   });
 
   it('toggles back to the live slide only when the mode already shows', () => {
@@ -69,6 +90,24 @@ describe('shortcuts', () => {
     expect(toggledMode(state('slide'), 'logo')).toBe('logo');
     expect(toggledMode(state('blank'), 'clear')).toBe('clear');
     expect(toggledMode(null, 'clear')).toBe('clear');
+  });
+});
+
+describe('focus request', () => {
+  it('is taken at once by the listener, else once by the next one to listen', () => {
+    const r = createFocusRequest();
+    const taken: string[] = [];
+    r.request();
+    const stopA = r.listen(() => taken.push('a'));
+    expect(taken).toEqual(['a']);
+    r.request();
+    expect(taken).toEqual(['a', 'a']);
+    stopA();
+    r.listen(() => taken.push('b'))();
+    expect(taken).toEqual(['a', 'a']);
+    r.request();
+    r.listen(() => taken.push('c'));
+    expect(taken).toEqual(['a', 'a', 'c']);
   });
 });
 

@@ -63,6 +63,25 @@ describe('live panels on the real back end', () => {
     await screenshot(t.page, 'live-panels-real');
   });
 
+  it('Space inside an open dialog leaves the live slide where it is; closed, Space steps on', async () => {
+    const id = await t.cr.command<string>('songs:save', { input: song('Abide With Me', 'Abide with me\nFast falls the eventide', 'Help of the helpless') });
+    await t.cr.command('schedule:addSong', { songId: id });
+    await t.open();
+    await t.page.locator('[data-cr-row]').first().locator('.lv-row-name').dblclick();
+    await t.live.waitFor((s) => s.activeItemIndex === 0 && s.currentSlideIndex === 0 && s.outputMode === 'slide');
+
+    await t.page.getByRole('button', { name: 'Settings', exact: true }).click();
+    await t.page.getByRole('dialog', { name: 'Settings' }).waitFor();
+    for (const key of ['Space', 'Space', 'ArrowRight', 'b']) await t.page.keyboard.press(key);
+    await t.page.keyboard.press('Escape');
+    await expect.poll(() => t.page.locator('[data-cr-overlay]').count()).toBe(0);
+    await t.page.keyboard.press('Space');
+    const stepped = await t.live.waitFor((s) => s.currentSlideIndex === 1);
+    expect(stepped.outputMode).toBe('slide');
+    const stepsAndModes = t.calls.filter((c) => ['controller:next', 'controller:prev', 'controller:outputMode'].includes(c.cmd));
+    expect(stepsAndModes).toEqual([{ cmd: 'controller:next', args: {} }]);
+  });
+
   it('creates, renames, opens and deletes a line-up', async () => {
     await t.open();
     const toggle = t.page.locator('.lv-lineup-toggle');

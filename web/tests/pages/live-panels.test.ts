@@ -592,6 +592,26 @@ describe('countdown card', () => {
     await expect.poll(line).toBe('Countdown — finished');
   });
 
+  it('sends one request however fast Show or Stop is pressed', async () => {
+    await open({ state: liveState({ countdown: { config, targetAt: at(600) } }) });
+    const card = page.locator('[data-cr-countdown-card]');
+    await op().hold('countdown:resume');
+    await op().hold('countdown:stop');
+    await clearCommands();
+    await card.getByRole('button', { name: 'Show' }).dblclick();
+    await expect.poll(() => card.getByRole('button', { name: 'Stop' }).isDisabled()).toBe(true);
+    await op().release();
+    await expect.poll(() => card.getByRole('button', { name: 'Stop' }).isDisabled()).toBe(false);
+    await card.getByRole('button', { name: 'Stop' }).dblclick();
+    await expect.poll(() => card.getByRole('button', { name: 'Stop' }).isDisabled()).toBe(true);
+    await op().release();
+    await expect.poll(() => card.getByRole('button', { name: 'Stop' }).isDisabled()).toBe(false);
+    expect(await commands()).toEqual([
+      { cmd: 'countdown:resume', args: {} },
+      { cmd: 'countdown:stop', args: {} },
+    ]);
+  });
+
   it('says so when showing or stopping fails', async () => {
     await open({
       state: liveState({ countdown: { config, targetAt: at(600) } }),

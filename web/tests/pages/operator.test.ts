@@ -118,7 +118,7 @@ describe('operator window: announcement menu', () => {
 
     // The editor opened from the menu counts as inside it.
     await menu.getByRole('button', { name: 'Edit' }).first().click();
-    await page.locator('[data-cr-overlay="Announcement editor"] [role="dialog"]').click({ position: { x: 10, y: 10 } });
+    await page.locator('[data-cr-overlay="Announcement editor"] .op-dialog').click({ position: { x: 10, y: 10 } });
     expect(await menu.count()).toBe(1);
     await page.keyboard.press('Escape');
     expect(await page.locator('[data-cr-overlay]').count()).toBe(0);
@@ -151,6 +151,40 @@ describe('operator window: announcement menu', () => {
     expect(await page.locator('[data-cr-announce-menu]').count()).toBe(1);
     await page.mouse.click(700, 500);
     await expect.poll(() => page.locator('[data-cr-announce-menu]').count()).toBe(0);
+  });
+
+  it.each([
+    ['a new announcement', 'New announcement', null, '"a-new"', true],
+    ['the showing one', 'Edit', banner, '"a2"', true],
+    ['one that is not showing', 'Edit', null, '"a1"', false],
+  ] as const)('closes once its editor has started %s, and only then', async (_name, opener, showing, savedId, closes) => {
+    await openOperator({
+      state: liveState({ banner: showing }),
+      replies: {
+        'presentations:listAnnouncements': ANNOUNCEMENTS,
+        'presentations:get': JSON.stringify({ id: 'a1', type: 'announcement', title: 'Welcome', themeId: null, folderId: null, payload: '{"messages":["Hi"]}', createdAt: '', updatedAt: '' }),
+        'presentations:saveAnnouncement': savedId,
+      },
+    });
+    await page.locator('.op-announce .op-tb-button').click();
+    const menu = page.locator('[data-cr-announce-menu]');
+    await expect.poll(() => menu.locator('.op-announce-row').count()).toBe(2);
+    await menu.getByRole('button', { name: opener }).last().click();
+    const editor = page.getByRole('dialog', { name: opener === 'Edit' ? 'Edit announcement' : 'New announcement' });
+    await editor.getByLabel('Name', { exact: true }).fill('Notices');
+    await editor.getByLabel('Messages (one per line)', { exact: true }).fill('Coffee after the service');
+    await clearCommands();
+    await editor.getByRole('button', { name: 'Save', exact: true }).click();
+    await expect.poll(() => editor.count()).toBe(0);
+    // The reload of the list follows the save, and the banner call before the menu closes.
+    await expect.poll(() => commands().then((c) => c.map((x) => x.cmd))).toContain('presentations:listAnnouncements');
+    if (closes) {
+      await expect.poll(() => menu.count()).toBe(0);
+      expect((await commands()).filter((c) => c.cmd === 'controller:setBanner')).toEqual([{ cmd: 'controller:setBanner', args: { presentationId: JSON.parse(savedId) } }]);
+    } else {
+      await expect.poll(() => menu.locator('.op-announce-row').count()).toBe(2);
+      expect(await menu.count()).toBe(1);
+    }
   });
 
   it('says so when there is no saved announcement', async () => {
@@ -256,6 +290,88 @@ describe('operator window: keyboard', () => {
     await expect.poll(() => overlay.count()).toBe(0);
     await page.keyboard.press('Escape');
     await expect.poll(commands).toEqual([{ cmd: 'controller:outputMode', args: { mode: 'clear' } }]);
+  });
+});
+
+describe('operator window: keys under dialogs', () => {
+  const LIVE_KEYS = ['Space', 'ArrowRight', 'ArrowLeft', 'l', 'b', 'c', 'F1', 'F2', 'F3'];
+  const liveCommands = () => commands().then((c) => c.filter((x) => x.cmd.startsWith('controller:')));
+  const focused = () => page.evaluate(() => document.activeElement?.closest('[data-cr-overlay]')?.getAttribute('aria-label') ?? document.activeElement?.tagName);
+  const overlays = () => page.locator('[data-cr-overlay], [data-cr-confirm]');
+  const editor = () => page.getByRole('dialog', { name: 'New song' });
+  const question = () => page.getByRole('alertdialog');
+
+  // A later key in the main window shows that the keys before it were all seen.
+  async function expectNoLiveCommandBefore() {
+    await expect.poll(() => overlays().count()).toBe(0);
+    await page.keyboard.press('F2');
+    await expect.poll(liveCommands).toEqual([{ cmd: 'controller:outputMode', args: { mode: 'blank' } }]);
+  }
+
+  it.each([
+    ['the settings dialog', () => button('Settings').click()],
+    ['the countdown dialog', () => page.locator('.op-tb-button', { hasText: 'Countdown' }).click()],
+    ['the song editor', () => button('New song').click()],
+  ] as const)('keeps the live keys off the output while %s is open; Escape closes it alone', async (_name, openIt) => {
+    await openOperator();
+    await openIt();
+    await overlays().first().waitFor();
+    await clearCommands();
+    for (const key of LIVE_KEYS) await page.keyboard.press(key);
+    // Also with the focus on no element at all, after a click on the title.
+    await page.locator('[data-cr-overlay] .op-dialog-title').click();
+    for (const key of LIVE_KEYS) await page.keyboard.press(key);
+    expect(await overlays().count()).toBe(1);
+    await page.keyboard.press('Escape');
+    await expectNoLiveCommandBefore();
+  });
+
+  it('a confirmation over an editor: Space and Enter press its buttons, the focus stays inside, Escape closes only it', async () => {
+    await openOperator();
+    await button('New song').click();
+    await editor().getByLabel('Title', { exact: true }).fill('Draft');
+    await clearCommands();
+    await page.keyboard.press('Escape');
+    await question().waitFor();
+    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe('Discard');
+    // Tab and Shift+Tab go round its two buttons and never leave it.
+    for (const key of ['Tab', 'Tab', 'Tab', 'Shift+Tab', 'Shift+Tab']) {
+      await page.keyboard.press(key);
+      expect(await page.evaluate(() => !!document.activeElement?.closest('[data-cr-confirm]')), key).toBe(true);
+    }
+    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe('Cancel');
+    await page.keyboard.press('Enter');
+    await expect.poll(() => question().count()).toBe(0);
+    expect(await editor().count()).toBe(1);
+
+    // Escape in the editor asks again, each time; Escape in the question closes only it.
+    for (let i = 0; i < 2; i++) {
+      await page.keyboard.press('Escape');
+      await question().waitFor();
+      await page.keyboard.press('Escape');
+      await expect.poll(() => question().count()).toBe(0);
+      expect(await editor().count()).toBe(1);
+      expect(await focused()).toBe('New song');
+    }
+    await page.keyboard.press('Escape');
+    await question().waitFor();
+    await page.keyboard.press('Space');
+    await expect.poll(() => editor().count()).toBe(0);
+    await expectNoLiveCommandBefore();
+  });
+
+  it('leaves the keys as they were in the main window once the dialogs are closed', async () => {
+    await openOperator();
+    await button('Settings').click();
+    await page.keyboard.press('Escape');
+    await expect.poll(() => overlays().count()).toBe(0);
+    await clearCommands();
+    await page.keyboard.press('Space');
+    await page.keyboard.press('Escape');
+    await expect.poll(liveCommands).toEqual([
+      { cmd: 'controller:next', args: {} },
+      { cmd: 'controller:outputMode', args: { mode: 'clear' } },
+    ]);
   });
 });
 

@@ -59,6 +59,19 @@ export function operatorPage(page: Page, site: StaticServer, channel: ScriptedCh
       page.evaluate(() => (window as unknown as { crTest: { calls: Call[] } }).crTest.calls.filter((c) => c.cmd !== 'debug:log')),
     clearCommands: () => page.evaluate(() => void ((window as unknown as { crTest: { calls: Call[] } }).crTest.calls.length = 0)),
     button: (name: string) => page.getByRole('button', { name, exact: true }),
+    // Keeps the answers of the command waiting until release(): a request pending.
+    hold: (cmd: string) =>
+      page.evaluate((c) => {
+        const w = window as unknown as { webkit: { messageHandlers: { cr: { postMessage: (t: string) => Promise<string> } } }; crGates?: Array<() => void> };
+        const cr = w.webkit.messageHandlers.cr;
+        const post = cr.postMessage;
+        const gates = (w.crGates ??= []);
+        cr.postMessage = (text) => {
+          const answer = post(text);
+          return JSON.parse(text).cmd === c ? new Promise<void>((ok) => gates.push(ok)).then(() => answer) : answer;
+        };
+      }, cmd),
+    release: () => page.evaluate(() => (window as unknown as { crGates?: Array<() => void> }).crGates?.splice(0).forEach((ok) => ok())),
     toastTexts: () => page.locator('[data-cr-toast]').allTextContents(),
   };
 }

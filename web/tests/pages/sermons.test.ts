@@ -370,7 +370,7 @@ describe('sermon editor', () => {
     expect(await editor().getByLabel('Content').inputValue()).toBe('new words');
     for (const close of [() => page.keyboard.press('Escape'), () => inEditor('Cancel').click(), () => inEditor('Close').click()]) {
       await close();
-      expect(await confirmBox().getByRole('alertdialog').getAttribute('aria-label')).toBe('Discard changes');
+      expect(await page.getByRole('alertdialog').getAttribute('aria-label')).toBe('Discard changes');
       await confirmBox().getByRole('button', { name: 'Cancel' }).click();
       expect(await editor().getByLabel('Content').inputValue()).toBe('new words');
     }

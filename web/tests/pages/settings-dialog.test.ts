@@ -441,6 +441,30 @@ describe('countdown dialog', () => {
     expect(await sent('countdown:start')).toHaveLength(1);
   });
 
+  it('sends one Start or Stop however fast they are pressed, busy until the answer; a failure shows above the dialog', async () => {
+    await openCountdown({ state: liveState({ outputMode: 'countdown' }), errors: { 'countdown:stop': 'Error: ' } });
+    const stop = cd().getByRole('button', { name: 'Stop' });
+    const restart = cd().getByRole('button', { name: 'Restart' });
+    await setFake({ holding: { 'countdown:stop': true } });
+    await stop.dblclick();
+    await expect.poll(() => stop.isDisabled()).toBe(true);
+    expect(await restart.isDisabled()).toBe(true);
+    expect(await sent('countdown:stop')).toHaveLength(1);
+    await release();
+    await expect.poll(toastTexts).toEqual(['Could not stop the countdown']);
+    // The notice lies above the dialog, not under its darkened backdrop.
+    const box = (await page.locator('[data-cr-toast]').boundingBox())!;
+    expect(await page.evaluate(([x, y]) => !!document.elementFromPoint(x, y)?.closest('[data-cr-toast]'), [box.x + box.width / 2, box.y + box.height / 2])).toBe(true);
+
+    await setFake({ holding: { 'countdown:start': true } });
+    await restart.dblclick();
+    await expect.poll(() => restart.isDisabled()).toBe(true);
+    expect(await sent('countdown:start')).toHaveLength(1);
+    await release();
+    await expect.poll(() => cd().count()).toBe(0);
+    expect(await sent('countdown:start')).toHaveLength(1);
+  });
+
   it('a change made before the last config arrives is replaced by it', async () => {
     await statefulFake();
     await op().open({ replies: { 'countdown:getLastConfig': JSON.stringify({ label: 'Doors open', finishedMessage: null, durationSeconds: 600, bgMediaId: null, bgMediaType: null, bgFill: 'cover', bgColor: '#111622', textColor: '#ffffff', showProgressRing: true }) } });

@@ -22,7 +22,7 @@ export function AnnouncementButton({ banner }: { banner: Banner | null }) {
         {banner ? `Announcement — ${banner.title}` : 'Announcement'}
         <ChevronDown size={14} aria-hidden />
       </TopBarButton>
-      {open && <AnnouncementMenu activeBannerId={banner?.id ?? null} />}
+      {open && <AnnouncementMenu activeBannerId={banner?.id ?? null} onClose={close} />}
     </div>
   );
 }

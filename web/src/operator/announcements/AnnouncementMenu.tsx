@@ -15,8 +15,14 @@ export function startsBannerAfterSave(wasNew: boolean, savedId: string, activeBa
   return wasNew || savedId === activeBannerId;
 }
 
+export interface AnnouncementMenuProps {
+  activeBannerId: string | null;
+  // Closes the menu: once its editor has started an announcement there is nothing left to pick.
+  onClose: () => void;
+}
+
 // Saved announcements to start or stop as the banner, and the way into their editor.
-export function AnnouncementMenu({ activeBannerId }: { activeBannerId: string | null }) {
+export function AnnouncementMenu({ activeBannerId, onClose }: AnnouncementMenuProps) {
   const [list, setList] = useState<AnnouncementSummary[]>([]);
   const [editing, setEditing] = useState<Editing>({ kind: 'none' });
 
@@ -32,7 +38,9 @@ export function AnnouncementMenu({ activeBannerId }: { activeBannerId: string | 
     const wasNew = editing.kind === 'new';
     setEditing({ kind: 'none' });
     load();
-    if (startsBannerAfterSave(wasNew, id, activeBannerId)) await window.api.setBanner(id);
+    if (!startsBannerAfterSave(wasNew, id, activeBannerId)) return;
+    await window.api.setBanner(id);
+    onClose();
   };
 
   return (

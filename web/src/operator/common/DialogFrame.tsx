@@ -1,6 +1,6 @@
 import { useRef, type CSSProperties, type ReactNode } from 'react';
 import { X } from 'lucide-react';
-import { useEscape } from '../useEscape';
+import { useModal } from './modals';
 import './dialogFrame.css';
 import './fields.css';
 
@@ -25,19 +25,25 @@ export interface DialogFrameProps {
   children: ReactNode;
 }
 
-// A dialog over the darkened page: header with the title and a close button, a body
-// that scrolls, a footer of buttons.
+// A modal dialog over the darkened page: header with the title and a close button, a
+// body that scrolls, a footer of buttons. The element covers the window; its panel
+// sits in the middle, so a click on the element itself is a click beside the panel.
 export function DialogFrame(props: DialogFrameProps) {
   const { title, name, onClose, backdropCloses = false, headerExtra, footer, width = 32, height, fontSize, flush = false, children } = props;
-  useEscape(onClose);
+  const dialog = useRef<HTMLDialogElement>(null);
+  useModal(dialog, onClose, true);
   // Only a press and release both on the backdrop close it: a drag that starts inside
   // the panel (a slider, selecting text) may end outside.
   const pressedBackdrop = useRef(false);
   const style: CSSProperties = { width: `${width}em`, height: height === undefined ? undefined : `${height}em`, fontSize };
   return (
-    <div
+    <dialog
+      ref={dialog}
       className="op-dialog-backdrop"
       data-cr-overlay={name ?? title}
+      aria-label={title}
+      aria-modal="true"
+      tabIndex={-1}
       onMouseDown={(e) => {
         pressedBackdrop.current = e.target === e.currentTarget;
       }}
@@ -46,7 +52,7 @@ export function DialogFrame(props: DialogFrameProps) {
         pressedBackdrop.current = false;
       }}
     >
-      <div className="op-dialog" role="dialog" aria-modal="true" aria-label={title} style={style}>
+      <div className="op-dialog" style={style}>
         <div className="op-dialog-header">
           <h2 className="op-dialog-title">{title}</h2>
           {headerExtra}
@@ -57,6 +63,6 @@ export function DialogFrame(props: DialogFrameProps) {
         <div className={flush ? 'op-dialog-body op-dialog-flush' : 'op-dialog-body'}>{children}</div>
         {footer !== undefined && <div className="op-dialog-footer">{footer}</div>}
       </div>
-    </div>
+    </dialog>
   );
 }

@@ -6,6 +6,7 @@ import { defaultCountdownConfig, optionalText, readLastConfig } from './countdow
 import { DialogFrame } from '../common/DialogFrame';
 import { readBackgroundFiles, type BackgroundFile } from '../common/mediaFiles';
 import { MediaPicker } from '../common/MediaPicker';
+import { useOneAtATime } from '../common/useOneAtATime';
 import { DurationFields } from './DurationFields';
 import './countdownDialog.css';
 
@@ -39,24 +40,23 @@ export function CountdownDialog({ active, onClose }: CountdownDialogProps) {
     };
   }, []);
 
-  const start = () => {
-    window.api.startCountdown(config).then(onClose, (e: unknown) => toast.error(errorText(e, 'Could not start the countdown')));
-  };
-  const stop = () => {
-    window.api.stopCountdown().then(onClose, (e: unknown) => toast.error(errorText(e, 'Could not stop the countdown')));
-  };
+  const { busy, run } = useOneAtATime();
+  const start = () =>
+    run(() => window.api.startCountdown(config).then(onClose, (e: unknown) => toast.error(errorText(e, 'Could not start the countdown'))));
+  const stop = () =>
+    run(() => window.api.stopCountdown().then(onClose, (e: unknown) => toast.error(errorText(e, 'Could not stop the countdown'))));
 
   const footer = (
     <>
       {active && (
-        <button type="button" className="op-dialog-button op-dialog-danger" onClick={stop}>
+        <button type="button" className="op-dialog-button op-dialog-danger" disabled={busy} onClick={stop}>
           Stop
         </button>
       )}
       <button type="button" className="op-dialog-button" onClick={onClose}>
         Cancel
       </button>
-      <button type="button" className="op-dialog-button op-dialog-primary" disabled={!(config.durationSeconds > 0)} onClick={start}>
+      <button type="button" className="op-dialog-button op-dialog-primary" disabled={busy || !(config.durationSeconds > 0)} onClick={start}>
         {active ? 'Restart' : 'Start'}
       </button>
     </>

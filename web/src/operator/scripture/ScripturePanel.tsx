@@ -10,17 +10,18 @@ import { SearchHits } from './SearchHits';
 import { TranslationBar } from './TranslationBar';
 import type { AddPassage, ScripturePayload, SplitMode, VerseSearchHit } from './types';
 import { useBooks, usePassage, useTranslations, useVerseSearch } from './useBibleData';
+import type { FocusRequest } from '../focusRequest';
 import './scripture.css';
 
 export interface ScripturePanelProps {
   onAddToSchedule: AddPassage;
   onAddAndGoLive: AddPassage;
-  focusSignal: number;
+  focusRequest: FocusRequest;
   defaultTranslationId: string | null;
   hiddenTranslationIds: string[];
 }
 
-export function ScripturePanel({ onAddToSchedule, onAddAndGoLive, focusSignal, defaultTranslationId, hiddenTranslationIds }: ScripturePanelProps) {
+export function ScripturePanel({ onAddToSchedule, onAddAndGoLive, focusRequest, defaultTranslationId, hiddenTranslationIds }: ScripturePanelProps) {
   const { translations, translationId, setTranslationId } = useTranslations(defaultTranslationId, hiddenTranslationIds);
   const books = useBooks(translationId);
   const [text, setText] = useState('');
@@ -39,11 +40,14 @@ export function ScripturePanel({ onAddToSchedule, onAddAndGoLive, focusSignal, d
   const localNames = localNamesFor(translationId);
   const unusable = text.trim() !== '' && ref === null && !searching;
 
-  useEffect(() => {
-    if (focusSignal <= 0) return;
-    box.current?.focus();
-    box.current?.select();
-  }, [focusSignal]);
+  useEffect(
+    () =>
+      focusRequest.listen(() => {
+        box.current?.focus();
+        box.current?.select();
+      }),
+    [focusRequest],
+  );
 
   const handOn = (payload: ScripturePayload, live: boolean) => void (live ? onAddAndGoLive : onAddToSchedule)(payload);
   const addReference = (live: boolean) => {
