@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libboost1.81-dev
   libwebkit2gtk-4.1-dev libgtk-3-dev libvips-dev libqrencode-dev libcurl4-openssl-dev libbrotli-dev
   libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth dbus dbus-x11 chromium fonts-noto-color-emoji librsvg2-bin zbar-tools openssl python3
+  xvfb xauth dbus dbus-x11 chromium chromium-headless-shell fonts-noto-color-emoji librsvg2-bin zbar-tools openssl python3
   gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-tools
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils openbox x11-utils
   sword-text-web sword-text-kjv sword-text-sparv libsword-utils

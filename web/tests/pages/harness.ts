@@ -14,9 +14,13 @@ export const WEB_DIST = resolve(process.env.CR_WEB_DIST ?? join(__dirname, '../.
 export const PHONE_DIST = resolve(process.env.CR_PHONE_DIST ?? join(WEB_DIST, 'phone'));
 export const LIVE_URL = 'ws://127.0.0.1:4319/ws';
 
+// Debian's headless shell is the same Blink without the full browser's window UI,
+// which costs a renderer and most of a core for every context and idle page.
+const HEADLESS_SHELL = '/usr/bin/chromium-headless-shell';
+
 export async function launchBrowser(): Promise<Browser> {
   return chromium.launch({
-    executablePath: process.env.CR_CHROMIUM ?? '/usr/bin/chromium',
+    executablePath: process.env.CR_CHROMIUM ?? (existsSync(HEADLESS_SHELL) ? HEADLESS_SHELL : '/usr/bin/chromium'),
     headless: true,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
