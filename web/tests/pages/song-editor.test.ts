@@ -364,3 +364,86 @@ describe('song editor: closing', () => {
     expect(await question().count()).toBe(0);
   });
 });
+
+describe('song editor: opening a stored song', () => {
+  const status = () => dialog().locator('[data-cr-editor-status]');
+  async function openHeld() {
+    await op().open({ replies: { 'themes:list': JSON.stringify(THEMES) } });
+    const get = await holdReplies('songs:get');
+    await page.locator('[data-cr-song="song-1"]').click();
+    await expect.poll(() => get.args()).toEqual([{ id: 'song-1' }]);
+    return get;
+  }
+
+  it('says it is loading, with nothing editable and no Save, until the song arrives; each opening reads it afresh', async () => {
+    const get = await openHeld();
+    expect(await status().textContent()).toBe('Loading the song…');
+    expect(await field('Title').isEditable()).toBe(false);
+    await field('Title').click({ force: true });
+    await page.keyboard.type('Typed early');
+    expect(await field('Title').inputValue()).toBe('');
+    await inDialog('Arrange & Save').click({ force: true });
+    expect(await inDialog('Save song').isDisabled()).toBe(true);
+    expect(await inDialog('Delete song').isDisabled()).toBe(true);
+    await screenshot(page, 'song-editor-loading-dark');
+
+    await get.reply(0, { ok: true, value: STORED });
+    await expect.poll(() => inDialog('Save song').isDisabled()).toBe(false);
+    expect(await status().count()).toBe(0);
+    await inDialog('Details & Import').click();
+    expect(await field('Title').inputValue()).toBe('Amazing Grace');
+    expect(await field('Title').isEditable()).toBe(true);
+    await screenshot(page, 'song-editor-loaded-dark');
+
+    // Opened again: asked again, not shown from the earlier answer.
+    await page.keyboard.press('Escape');
+    await expect.poll(() => dialog().count()).toBe(0);
+    await page.locator('[data-cr-song="song-1"]').click();
+    await expect.poll(() => get.args()).toEqual([{ id: 'song-1' }, { id: 'song-1' }]);
+    expect(await status().textContent()).toBe('Loading the song…');
+  });
+
+  it.each([
+    ['fails', { ok: false, error: 'Error: songs:get: Error: database is locked' }, 'Could not open the song: database is locked'],
+    ['answers nothing', { ok: true, value: null }, 'Could not open the song: it is no longer in the library.'],
+  ])('when the load %s: says so, offers no Save, closes without asking; "Try again" reads it again', async (_name, envelope, text) => {
+    const get = await openHeld();
+    await get.reply(0, envelope);
+    await expect.poll(() => status().textContent()).toBe(`${text}Try again`);
+    expect(await dialog().getByRole('button').allTextContents()).toEqual(['', 'Try again', 'Cancel']);
+    expect(await field('Title').count()).toBe(0);
+    await screenshot(page, `song-editor-failed-${envelope.ok ? 'empty' : 'error'}-dark`);
+
+    await inDialog('Try again').click();
+    await expect.poll(() => get.args().then((a) => a.length)).toBe(2);
+    expect(await status().textContent()).toBe('Loading the song…');
+    await get.reply(1, envelope);
+    await expect.poll(() => status().textContent()).toBe(`${text}Try again`);
+    await page.keyboard.press('Escape');
+    await expect.poll(() => dialog().count()).toBe(0);
+    expect(await question().count()).toBe(0);
+    expect(await saves()).toEqual([]);
+  });
+
+  it('a retry that answers opens the song for editing', async () => {
+    await op().open({ replies: { 'themes:list': JSON.stringify(THEMES) }, settings: { uiTheme: 'light' } });
+    const get = await holdReplies('songs:get');
+    await page.locator('[data-cr-song="song-1"]').click();
+    await expect.poll(() => get.args().then((a) => a.length)).toBe(1);
+    await screenshot(page, 'song-editor-loading-light');
+    await get.reply(0, { ok: false, error: 'Error: database is locked' });
+    await expect.poll(() => status().getAttribute('data-cr-editor-status')).toBe('failed');
+    await screenshot(page, 'song-editor-failed-light');
+    await inDialog('Try again').click();
+    await expect.poll(() => get.args().then((a) => a.length)).toBe(2);
+    await get.reply(1, { ok: true, value: STORED });
+    await expect.poll(() => field('Title').inputValue()).toBe('Amazing Grace');
+    await screenshot(page, 'song-editor-loaded-light');
+    await field('Title').fill('Amazing Grace (v2)');
+    await inDialog('Arrange & Save').click();
+    await op().clearCommands();
+    await inDialog('Save song').click();
+    await expect.poll(() => dialog().count()).toBe(0);
+    expect((await saves()).map((s) => [(s as { id: string }).id, (s as { title: string }).title])).toEqual([['song-1', 'Amazing Grace (v2)']]);
+  });
+});
