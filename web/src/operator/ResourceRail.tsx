@@ -25,7 +25,8 @@ export interface ResourceRailProps {
   onAddMediaToSchedule: (id: string) => Promise<boolean>;
   onEditSermon: (presentationId: string | null, folderId: string | null) => void;
   scriptureFocusSignal: number;
-  sermonRefreshSignal: number;
+  // The number of the window's latest editor opening.
+  editorOpening: number;
   onThemesChanged: () => Promise<void>;
 }
 
@@ -122,7 +123,7 @@ export function ResourceRail(props: ResourceRailProps) {
               <SermonsPanel
                 onAddToSchedule={props.onAddSermonToSchedule}
                 onEditSermon={props.onEditSermon}
-                refreshSignal={props.sermonRefreshSignal}
+                editorOpening={props.editorOpening}
                 confirmBeforeDelete={settings.confirmBeforeDelete}
               />
             )}

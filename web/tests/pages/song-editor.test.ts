@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { screenshot } from './harness';
-import { useOperatorPage, type Call, type OpenOptions } from './operatorPage';
+import { holdCalls, useOperatorPage, type Call, type OpenOptions } from './operatorPage';
 
 const { t, op } = useOperatorPage();
 let page: Page;
@@ -55,27 +55,7 @@ async function openStored(o: OpenOptions = {}, song: unknown = STORED) {
   await expect.poll(() => field('Title').inputValue()).toBe('Amazing Grace');
 }
 
-// Holds the page's calls of one command until the test answers them.
-async function holdReplies(cmd: string) {
-  await page.evaluate((held) => {
-    const w = window as unknown as { webkit: { messageHandlers: { cr: { postMessage: (t: string) => Promise<string> } } }; held: unknown[] };
-    const target = w.webkit.messageHandlers.cr;
-    const pass = target.postMessage;
-    w.held = [];
-    target.postMessage = (text: string) => {
-      if (JSON.parse(text).cmd !== held) return pass(text);
-      return new Promise((reply) => w.held.push({ args: JSON.parse(text).args, reply }));
-    };
-  }, cmd);
-  return {
-    args: () => page.evaluate(() => (window as unknown as { held: Array<{ args: unknown }> }).held.map((h) => h.args)),
-    reply: (i: number, envelope: unknown) =>
-      page.evaluate(([at, text]) => (window as unknown as { held: Array<{ reply: (t: string) => void }> }).held[at as number].reply(text as string), [
-        i,
-        JSON.stringify(envelope),
-      ] as const),
-  };
-}
+const holdReplies = (cmd: string) => holdCalls(page, cmd);
 
 const hitTitles = () => dialog().locator('.se-hit-title').allTextContents();
 const searchMessage = () => dialog().locator('.se-search-message').textContent();

@@ -1,5 +1,6 @@
-import { useCallback, useEffect, useState } from 'react';
+import { useState } from 'react';
 import { Pencil, Plus } from 'lucide-react';
+import { useQuery } from '../../shared/query/useQuery';
 import { AnnouncementEditor } from './AnnouncementEditor';
 import { PanelBoundary } from '../PanelBoundary';
 
@@ -17,21 +18,14 @@ export function startsBannerAfterSave(wasNew: boolean, savedId: string, activeBa
 
 // Saved announcements to start or stop as the banner, and the way into their editor.
 export function AnnouncementMenu({ activeBannerId }: { activeBannerId: string | null }) {
-  const [list, setList] = useState<AnnouncementSummary[]>([]);
+  // Reloaded by the editor's save.
+  const answer = useQuery('listAnnouncements', []).data;
+  const list: AnnouncementSummary[] = Array.isArray(answer) ? answer : [];
   const [editing, setEditing] = useState<Editing>({ kind: 'none' });
-
-  const load = useCallback(() => {
-    window.api.listAnnouncements().then(
-      (l: unknown) => setList(Array.isArray(l) ? (l as AnnouncementSummary[]) : []),
-      () => {},
-    );
-  }, []);
-  useEffect(load, [load]);
 
   const onSaved = async (id: string) => {
     const wasNew = editing.kind === 'new';
     setEditing({ kind: 'none' });
-    load();
     if (startsBannerAfterSave(wasNew, id, activeBannerId)) await window.api.setBanner(id);
   };
 

@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useReducer, useRef, type SetStateAction } from 'react';
-import { errorText } from '../../shared/errorText';
+import { failureText } from '../../shared/errorText';
 import { useConfirm } from '../confirm';
 import { canSubmit, editorStep, isDirty, openEditor, sameJson, type EditorEvent, type EditorState } from './editorModel';
 
@@ -53,10 +53,7 @@ export function useEditor<T>({ blank, load = null, loadFailed, same = sameJson, 
       .then(
         (value) =>
           dispatch(value === null || value === undefined ? { type: 'loadFailed', error: `${failed}: it is no longer in the library.` } : { type: 'loaded', value }),
-        (e: unknown) => {
-          const why = errorText(e, '');
-          dispatch({ type: 'loadFailed', error: why === '' ? `${failed}.` : `${failed}: ${why}` });
-        },
+        (e: unknown) => dispatch({ type: 'loadFailed', error: failureText(failed, e) }),
       );
   }, [state.phase]);
 
