@@ -2,11 +2,13 @@ import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } fr
 import { useLiveStore, type LiveStore } from '../shared/globals';
 import { waitForState } from '../shared/liveStore';
 import { useFirstPaintReport } from '../shared/firstPaint';
+import type { Api } from '../shared/facade';
+import { useApi } from '../shared/useApi';
 import type { LiveState, ScheduleItemView } from '../shared/types';
 import { applyAppearance } from './appearance';
 import { initialSettings, type AppSettings } from './settings';
 import { createShellActions } from './shellActions';
-import { shortcutFor, toggledMode } from './shortcuts';
+import { shortcutFor, toggledMode, type ToggleMode } from './shortcuts';
 import type { StartupQueries } from './startupQueries';
 import { toast } from './toast';
 import type { SongSummary, Theme } from './types';
@@ -24,12 +26,9 @@ import { CountdownDialog } from './countdown/CountdownDialog';
 
 const ignore = () => {};
 
-function onToggle(state: LiveState | null, mode: string) {
-  window.api.setOutputMode(toggledMode(state, mode)).catch(ignore);
+function toggle(api: Api, state: LiveState | null, mode: ToggleMode) {
+  api.setOutputMode(toggledMode(state, mode)).catch(ignore);
 }
-
-const asList = <T,>(v: unknown): T[] => (Array.isArray(v) ? (v as T[]) : []);
-const asSettings = (v: unknown): AppSettings | null => (v && typeof v === 'object' ? (v as AppSettings) : null);
 
 // The lists before their first answer (an answer is always another array).
 const NO_SONGS: SongSummary[] = [];
@@ -38,14 +37,15 @@ const NO_THEMES: Theme[] = [];
 // `store` is attached to the live channel; `startup` holds the first queries, sent
 // before the first render (their answers, where they have arrived, are the first state).
 export function OperatorApp({ store, startup }: { store: LiveStore; startup: StartupQueries }) {
+  const api = useApi();
   const state = useLiveStore(store, 'state');
   const connected = useLiveStore(store, 'connected');
 
   const early = startup.answers;
-  const [songs, setSongs] = useState<SongSummary[]>(() => ('songs' in early ? asList(early.songs) : NO_SONGS));
+  const [songs, setSongs] = useState<SongSummary[]>(() => early.songs ?? NO_SONGS);
   useFirstPaintReport('operator', songs, NO_SONGS);
-  const [themes, setThemes] = useState<Theme[]>(() => ('themes' in early ? asList(early.themes) : NO_THEMES));
-  const [settings, setSettings] = useState<AppSettings>(() => asSettings(early.settings) ?? initialSettings);
+  const [themes, setThemes] = useState<Theme[]>(() => early.themes ?? NO_THEMES);
+  const [settings, setSettings] = useState<AppSettings>(() => early.settings ?? initialSettings);
   // Each opening of an editor is numbered: the editor is mounted afresh for it (keyed
   // by the number), and a sermon click still waiting to open gives way to a later one.
   const openings = useRef(0);
@@ -61,24 +61,23 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
   const [scriptureFocusSignal, setScriptureFocusSignal] = useState(0);
 
   const loadSongs = useCallback((q?: string) => {
-    window.api.listSongs(q).then((l: unknown) => setSongs(asList<SongSummary>(l)), ignore);
-  }, []);
+    api.listSongs(q).then(setSongs, ignore);
+  }, [api]);
   // The reloads answer whether they worked, so a dialog that changed something can
   // wait for them and report a failure.
   const reloadThemes = useCallback(async () => {
-    setThemes(asList<Theme>(await window.api.listThemes()));
-  }, []);
+    setThemes(await api.listThemes());
+  }, [api]);
   const reloadSettings = useCallback(async () => {
-    const s = asSettings(await window.api.getSettings());
-    if (s) setSettings(s);
-  }, []);
+    setSettings(await api.getSettings());
+  }, [api]);
 
   // Startup answers that arrived after the first render; a list or settings that a
   // later request has set already are kept.
   useEffect(() => {
-    startup.songs.then((l) => setSongs((cur) => (cur === NO_SONGS ? asList<SongSummary>(l) : cur)), ignore);
-    startup.themes.then((l) => setThemes((cur) => (cur === NO_THEMES ? asList<Theme>(l) : cur)), ignore);
-    startup.settings.then((v) => setSettings((cur) => (cur === initialSettings ? asSettings(v) ?? cur : cur)), ignore);
+    startup.songs.then((l) => setSongs((cur) => (cur === NO_SONGS ? l : cur)), ignore);
+    startup.themes.then((l) => setThemes((cur) => (cur === NO_THEMES ? l : cur)), ignore);
+    startup.settings.then((v) => setSettings((cur) => (cur === initialSettings ? v : cur)), ignore);
   }, [startup]);
 
   // Before the frame is painted, so that no frame shows the previous appearance.
@@ -92,18 +91,18 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
       if (shortcut.preventDefault) e.preventDefault();
       const a = shortcut.action;
       if (a.kind === 'scriptureFocus') setScriptureFocusSignal((n) => n + 1);
-      else if (a.kind === 'next') window.api.nextSlide().catch(ignore);
-      else if (a.kind === 'prev') window.api.prevSlide().catch(ignore);
-      else if (a.kind === 'toggle') onToggle(state, a.mode);
-      else window.api.setOutputMode('clear').catch(ignore);
+      else if (a.kind === 'next') api.nextSlide().catch(ignore);
+      else if (a.kind === 'prev') api.prevSlide().catch(ignore);
+      else if (a.kind === 'toggle') toggle(api, state, a.mode);
+      else api.setOutputMode('clear').catch(ignore);
     };
     window.addEventListener('keydown', onKey);
     return () => window.removeEventListener('keydown', onKey);
-  }, [state]);
+  }, [api, state]);
 
   const actions = useMemo(
-    () => createShellActions(window.api, () => store.get().state, toast, (test, ms) => waitForState(store, test, ms)),
-    [store],
+    () => createShellActions(api, () => store.get().state, toast, (test, ms) => waitForState(store, test, ms)),
+    [api, store],
   );
 
   const closeSongEditor = useCallback(() => setSongEditor(null), []);
@@ -130,7 +129,7 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
       <TopBar
         state={state}
         connected={connected}
-        onToggle={onToggle}
+        onToggle={(s, mode) => toggle(api, s, mode)}
         stageEnabled={settings.stageEnabled}
         onOpenSettings={() => {
           nextOpening();

@@ -1,14 +1,16 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import type { Song } from '../shared/records';
 import { sendStartupQueries, settledOrAfter } from './startupQueries';
 
-const never = () => new Promise<unknown>(() => {});
+const never = <T,>() => new Promise<T>(() => {});
+const song = { id: 's1' } as Song;
 
 describe('startup queries', () => {
   afterEach(() => vi.useRealTimers());
 
   it('keeps the answers that arrive, and a failing or throwing query leaves its answer out', async () => {
     const q = sendStartupQueries({
-      listSongs: async () => [{ id: 's1' }],
+      listSongs: async () => [song],
       listThemes: async () => {
         throw new Error('no store');
       },
@@ -17,12 +19,12 @@ describe('startup queries', () => {
       },
     });
     await settledOrAfter(q, 1000);
-    expect(q.answers).toEqual({ songs: [{ id: 's1' }] });
+    expect(q.answers).toEqual({ songs: [song] });
   });
 
   it('waits for every query, never longer than the cap', async () => {
     vi.useFakeTimers();
-    let answer = (_: unknown) => {};
+    let answer = (_: Song[]) => {};
     const q = sendStartupQueries({
       listSongs: () => new Promise((r) => (answer = r)),
       listThemes: async () => [],

@@ -3,21 +3,20 @@
 // failed, never longer than `capMs`, so that the first frame already shows the songs
 // and the operator's settings.
 import type { Api } from '../shared/globals';
-
-export interface StartupQueries {
-  songs: Promise<unknown>;
-  themes: Promise<unknown>;
-  settings: Promise<unknown>;
-  // The answers that have arrived, by query.
-  answers: { songs?: unknown; themes?: unknown; settings?: unknown };
-}
+import type { Answer } from '../shared/commands';
 
 type Queried = Pick<Api, 'listSongs' | 'listThemes' | 'getSettings'>;
+type Answers = { songs: Answer<'listSongs'>; themes: Answer<'listThemes'>; settings: Answer<'getSettings'> };
+
+export type StartupQueries = { [K in keyof Answers]: Promise<Answers[K]> } & {
+  // The answers that have arrived, by query.
+  answers: Partial<Answers>;
+};
 
 export function sendStartupQueries(api: Queried): StartupQueries {
   const answers: StartupQueries['answers'] = {};
-  const kept = <K extends keyof StartupQueries['answers']>(key: K, ask: () => Promise<unknown>) => {
-    let p: Promise<unknown>;
+  const kept = <K extends keyof Answers>(key: K, ask: () => Promise<Answers[K]>) => {
+    let p: Promise<Answers[K]>;
     try {
       p = Promise.resolve(ask());
     } catch (e) {

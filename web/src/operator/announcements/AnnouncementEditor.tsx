@@ -36,10 +36,9 @@ export function AnnouncementEditor({ presentationId, onClose, onSaved }: Announc
   const save = () =>
     editor.submit(async (copy) => {
       if (!canSaveAnnouncement(copy)) return false;
-      let id: unknown;
+      let id: string;
       try {
         id = await window.api.saveAnnouncement(announcementInput(copy, presentationId));
-        if (typeof id !== 'string') throw new Error('');
       } catch (e) {
         toast.error(errorText(e, FAILED));
         return false;

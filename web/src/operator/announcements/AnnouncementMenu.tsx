@@ -4,11 +4,6 @@ import { useQuery } from '../../shared/query/useQuery';
 import { AnnouncementEditor } from './AnnouncementEditor';
 import { PanelBoundary } from '../PanelBoundary';
 
-interface AnnouncementSummary {
-  id: string;
-  title: string;
-}
-
 type Editing = { kind: 'none' } | { kind: 'new' } | { kind: 'existing'; id: string };
 
 // After a save: a new announcement starts at once; the showing one is refreshed.
@@ -19,8 +14,7 @@ export function startsBannerAfterSave(wasNew: boolean, savedId: string, activeBa
 // Saved announcements to start or stop as the banner, and the way into their editor.
 export function AnnouncementMenu({ activeBannerId }: { activeBannerId: string | null }) {
   // Reloaded by the editor's save.
-  const answer = useQuery('listAnnouncements', []).data;
-  const list: AnnouncementSummary[] = Array.isArray(answer) ? answer : [];
+  const list = useQuery('listAnnouncements', []).data ?? [];
   const [editing, setEditing] = useState<Editing>({ kind: 'none' });
 
   const onSaved = async (id: string) => {

@@ -1,9 +1,10 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { ChevronDown, Plus } from 'lucide-react';
+import { useApi } from '../../shared/useApi';
 import { useConfirm } from '../confirm';
 import { failToast } from './failToast';
 import { LineupEntry } from './LineupEntry';
-import { asLineups, deleteQuestion, filterLineups, type Lineup } from './lineupModel';
+import { deleteQuestion, filterLineups, type Lineup } from './lineupModel';
 import { OnEscape } from './OnEscape';
 import { useOutsidePress } from '../useOutsidePress';
 
@@ -15,6 +16,7 @@ export interface LineupSwitcherProps {
 // The bar under the schedule header: which line-up is open, and a drop-down to
 // switch, rename, delete and create line-ups.
 export function LineupSwitcher({ scheduleId, confirmBeforeDelete }: LineupSwitcherProps) {
+  const api = useApi();
   const confirm = useConfirm();
   const [list, setList] = useState<Lineup[]>([]);
   const [open, setOpen] = useState(false);
@@ -23,8 +25,8 @@ export function LineupSwitcher({ scheduleId, confirmBeforeDelete }: LineupSwitch
   const bar = useRef<HTMLDivElement>(null);
 
   const reload = useCallback(
-    () => window.api.listSchedules().then((l: unknown) => setList(asLineups(l)), () => setList([])),
-    [],
+    () => api.listSchedules().then(setList, () => setList([])),
+    [api],
   );
   useEffect(() => void reload(), [reload]);
   const close = useCallback(() => {
@@ -39,28 +41,28 @@ export function LineupSwitcher({ scheduleId, confirmBeforeDelete }: LineupSwitch
 
   const switchTo = (l: Lineup) => {
     close();
-    if (l.id !== scheduleId) window.api.switchSchedule(l.id).catch(failToast('Could not open the line-up'));
+    if (l.id !== scheduleId) api.switchSchedule(l.id).catch(failToast('Could not open the line-up'));
   };
   const saveName = () => {
     if (!renaming) return;
     setRenaming(null);
-    window.api.renameSchedule(renaming.id, renaming.name).catch(failToast('Could not rename the line-up')).then(reload);
+    api.renameSchedule(renaming.id, renaming.name).catch(failToast('Could not rename the line-up')).then(reload);
   };
   const remove = async (l: Lineup) => {
     if (confirmBeforeDelete && !(await confirm({ title: 'Delete line-up', message: deleteQuestion(l.name) }))) return;
-    await window.api.deleteSchedule(l.id).catch(failToast('Could not delete the line-up'));
+    await api.deleteSchedule(l.id).catch(failToast('Could not delete the line-up'));
     await reload();
   };
   const create = async () => {
-    let id: unknown;
+    let id: string;
     try {
-      id = await window.api.createSchedule('Next Service');
+      id = await api.createSchedule('Next Service');
     } catch (e) {
       failToast('Could not create the line-up')(e);
       return;
     }
     setFilter('');
-    setRenaming({ id: String(id), name: 'Next Service' });
+    setRenaming({ id, name: 'Next Service' });
     await reload();
   };
 

@@ -1,5 +1,6 @@
 import { useEffect, useState } from 'react';
 import { Smartphone } from 'lucide-react';
+import { useApi } from '../../shared/useApi';
 import { toast } from '../toast';
 
 interface PhoneInfo {
@@ -9,20 +10,20 @@ interface PhoneInfo {
 
 // The first phone address and its QR code, asked for once; null until then or without one.
 function usePhoneInfo(): PhoneInfo | null {
+  const api = useApi();
   const [info, setInfo] = useState<PhoneInfo | null>(null);
   useEffect(() => {
     let live = true;
-    window.api.getRemoteInfo().then(
-      (r: { urls?: unknown; qrSvg?: unknown } | null) => {
-        const url = Array.isArray(r?.urls) ? r.urls[0] : undefined;
-        if (live && typeof url === 'string') setInfo({ url, qrSvg: typeof r?.qrSvg === 'string' ? r.qrSvg : null });
+    api.getRemoteInfo().then(
+      ({ urls, qrSvg }) => {
+        if (live && urls.length > 0) setInfo({ url: urls[0], qrSvg });
       },
       () => {},
     );
     return () => {
       live = false;
     };
-  }, []);
+  }, [api]);
   return info;
 }
 

@@ -1,19 +1,8 @@
 // The media library's rules: which assets show, which video is measured next, and the
 // panel's texts.
+import type { MediaAsset } from '../../shared/records';
 
-// One asset as "media:list" and "media:import" answer it.
-export interface MediaAsset {
-  id: string;
-  fileName: string;
-  mediaType: 'image' | 'video' | string;
-  durationS: number | null;
-  width: number | null;
-  height: number | null;
-  sizeBytes: number | null;
-  hasThumbnail: boolean;
-  createdAt: string;
-  isBundled: boolean;
-}
+export type { MediaAsset };
 
 export type MediaFilter = 'all' | 'image' | 'video';
 

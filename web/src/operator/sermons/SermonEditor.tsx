@@ -70,11 +70,10 @@ export function SermonEditor({ presentationId, folderId, themes, onClose, onSave
     let scheduled = true;
     const saved = await editor.submit(async (copy) => {
       if (copy.title.trim() === '') return false;
-      let id: unknown;
+      let id: string;
       try {
         const target = presentationId !== null ? { id: presentationId } : { id: savedId, folderId };
         id = await window.api.saveSermon(sermonInput(copy, target));
-        if (typeof id !== 'string') throw new Error('');
       } catch (e) {
         toast.error(errorText(e, 'Could not save the sermon'));
         return false;

@@ -1,14 +1,6 @@
-// A presentation as "presentations:get" answers it; its payload is JSON text.
-export interface Presentation {
-  id: string;
-  type: string;
-  title: string;
-  themeId: string | null;
-  folderId: string | null;
-  payload: string;
-  createdAt: string;
-  updatedAt: string;
-}
+import type { Presentation } from '../../shared/records';
+
+export type { Presentation };
 
 // The payload's fields; text that is not a JSON object reads as an empty one.
 export function readPayload(text: unknown): Record<string, unknown> {
@@ -19,11 +11,4 @@ export function readPayload(text: unknown): Record<string, unknown> {
   } catch {
     return {};
   }
-}
-
-// An answer that is a stored presentation, or null (none, or not one).
-export function asPresentation(value: unknown): Presentation | null {
-  if (value === null || typeof value !== 'object') return null;
-  const p = value as Partial<Presentation>;
-  return typeof p.id === 'string' ? (value as Presentation) : null;
 }

@@ -1,12 +1,9 @@
-import { asPresentation, type Presentation } from './presentation';
+import type { Presentation } from './presentation';
 
 // An editor's load of the presentation it opens (none for a new one): read afresh at
-// each opening, and null when the answer is not a stored presentation.
+// each opening; null when there is none.
 export function presentationLoad<T>(presentationId: string | null, toCopy: (p: Presentation) => T): (() => Promise<T | null>) | null {
   if (presentationId === null) return null;
   return () =>
-    window.api.getPresentation(presentationId).then((value: unknown) => {
-      const p = asPresentation(value);
-      return p && toCopy(p);
-    });
+    window.api.getPresentation(presentationId).then((p) => p && toCopy(p));
 }

@@ -1,10 +1,7 @@
 import { useCallback, useState } from 'react';
 import { failureText } from '../../shared/errorText';
 import { useQuery } from '../../shared/query/useQuery';
-import type { SermonFolder } from './folders';
-import type { PresentationSummary } from './sermonDrag';
 
-const asList = <T,>(v: unknown): T[] => (Array.isArray(v) ? (v as T[]) : []);
 const failure = (what: string, e: unknown) => (e ? failureText(what, e) : null);
 
 // The folder tree, the folder being shown, the search and the sermons they list. A
@@ -26,12 +23,12 @@ export function useSermonLibrary() {
   }, []);
 
   return {
-    folders: asList<SermonFolder>(folderList.data),
+    folders: folderList.data ?? [],
     current,
     openFolder,
     search,
     setSearch,
-    sermons: asList<PresentationSummary>(shown.data),
+    sermons: shown.data ?? [],
     // No answer yet for what the list should show.
     loading: shown.data === undefined && shown.status === 'loading',
     error: failure('Could not load the folders', folderList.error) ?? failure('Could not load the sermons', shown.error),

@@ -1,9 +1,7 @@
+import type { BibleTranslation } from '../../shared/records';
+
 // One row of "bibles:list", as far as the settings read it.
-export interface Translation {
-  id: string;
-  name: string;
-  language: string;
-}
+export type Translation = Pick<BibleTranslation, 'id' | 'name' | 'language'>;
 
 export function readTranslations(v: unknown): Translation[] {
   if (!Array.isArray(v)) return [];

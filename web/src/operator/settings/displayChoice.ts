@@ -1,14 +1,10 @@
-// Monitor identifiers are 64-bit: the facade hands them over as numbers while they fit
-// a double exactly and as BigInts beyond that. They are only compared and sent back,
-// through their decimal digits, never through arithmetic.
-export type MonitorId = number | bigint;
+import type { DisplayInfo, MonitorId } from '../../shared/records';
 
-export interface DisplayEntry {
-  id: MonitorId;
-  label: string;
-  bounds: { x: number; y: number; width: number; height: number };
-  isPrimary: boolean;
-}
+// Monitor identifiers are only compared and sent back, through their decimal digits,
+// never through arithmetic.
+export type { MonitorId };
+
+export type DisplayEntry = Pick<DisplayInfo, 'id' | 'label' | 'bounds' | 'isPrimary'>;
 
 // The stored output display: a monitor, or null for the automatic choice.
 export type DisplayChoice = MonitorId | null;

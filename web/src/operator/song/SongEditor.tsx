@@ -6,7 +6,7 @@ import { useEditor } from '../common/useEditor';
 import { ArrangeStep } from './ArrangeStep';
 import { DetailsStep } from './DetailsStep';
 import { EditorFooter } from './EditorFooter';
-import { canSave, draftFromSong, newDraft, type SongDetail } from './songDraft';
+import { canSave, draftFromSong, newDraft } from './songDraft';
 import { SongSidebar } from './SongSidebar';
 import { StepBar } from './StepBar';
 import { TagStep } from './TagStep';
@@ -25,7 +25,7 @@ export interface SongEditorProps {
 export function SongEditor({ songId, themes, defaultLinesPerSlide, confirmBeforeDelete, onClose, onSaved }: SongEditorProps) {
   const editor = useEditor({
     blank: () => newDraft(defaultLinesPerSlide),
-    load: songId === null ? null : () => window.api.getSong(songId).then((song: SongDetail | null) => (song ? draftFromSong(song) : null)),
+    load: songId === null ? null : () => window.api.getSong(songId).then((song) => song && draftFromSong(song)),
     loadFailed: 'Could not open the song',
     onClose,
   });

@@ -1,6 +1,7 @@
 // The default theme of each presentation type, as the theme cards show and set it.
-export type DefaultType = 'song' | 'scripture' | 'sermon';
-export type ThemeDefaults = Record<DefaultType, string | null>;
+import type { DefaultType, ThemeDefaults } from '../../shared/records';
+
+export type { DefaultType, ThemeDefaults };
 
 export const NO_DEFAULTS: ThemeDefaults = { song: null, scripture: null, sermon: null };
 
