@@ -413,20 +413,20 @@ describe('sermon editor: opening', () => {
     return get;
   }
 
-  it('says it is loading with nothing editable and Save off, then opens the stored sermon', async () => {
-    const get = await openHeld();
+  it.each(['dark', 'light'])('says it is loading with nothing editable and Save off, then opens the stored sermon (%s)', async (theme) => {
+    const get = await openHeld({ settings: { uiTheme: theme } });
     expect(await status().textContent()).toBe('Loading the sermon…');
     expect(await editor().getByLabel('Title').isEditable()).toBe(false);
     await editor().getByLabel('Content').click({ force: true });
     await page.keyboard.type('typed early');
     expect(await save().isDisabled()).toBe(true);
-    await screenshot(page, 'sermon-editor-loading-dark');
+    await screenshot(page, `sermon-editor-loading-${theme}`);
     await get.reply(0, { ok: true, value: stored });
     await expect.poll(() => editor().getByLabel('Title').inputValue()).toBe('Grace');
     expect(await editor().getByLabel('Content').inputValue()).toBe('Welcome');
     expect(await save().isDisabled()).toBe(false);
     expect(await status().count()).toBe(0);
-    await screenshot(page, 'sermon-editor-loaded-dark');
+    await screenshot(page, `sermon-editor-loaded-${theme}`);
   });
 
   it.each([
@@ -582,18 +582,18 @@ describe('announcement editor', () => {
       return get;
     }
 
-    it('says it is loading with nothing editable and Save off, then opens it', async () => {
-      const get = await openHeld('dark');
+    it.each(['dark', 'light'])('says it is loading with nothing editable and Save off, then opens it (%s)', async (theme) => {
+      const get = await openHeld(theme);
       expect(await status().textContent()).toBe('Loading the announcement…');
       expect(await field('Name').isEditable()).toBe(false);
       expect(await save().isDisabled()).toBe(true);
-      await screenshot(page, 'announcement-editor-loading-dark');
+      await screenshot(page, `announcement-editor-loading-${theme}`);
       const payload = JSON.stringify({ messages: ['Coffee after the service'], position: 'top' });
       await get.reply(0, { ok: true, value: { id: 'a1', type: 'announcement', title: 'Welcome', themeId: null, folderId: null, payload, createdAt: '', updatedAt: '' } });
       await expect.poll(() => field('Name').inputValue()).toBe('Welcome');
       expect(await field('Messages (one per line)').inputValue()).toBe('Coffee after the service');
       expect(await save().isDisabled()).toBe(false);
-      await screenshot(page, 'announcement-editor-loaded-dark');
+      await screenshot(page, `announcement-editor-loaded-${theme}`);
     });
 
     it.each([
