@@ -1,6 +1,6 @@
-import { useState } from 'react';
+import { useEffect, useState } from 'react';
 import { Pencil, Plus } from 'lucide-react';
-import { useQuery } from '../../shared/query/useQuery';
+import { useInvalidate, useQuery } from '../../shared/query/useQuery';
 import { AnnouncementEditor } from './AnnouncementEditor';
 import { PanelBoundary } from '../PanelBoundary';
 
@@ -13,8 +13,10 @@ export function startsBannerAfterSave(wasNew: boolean, savedId: string, activeBa
 
 // Saved announcements to start or stop as the banner, and the way into their editor.
 export function AnnouncementMenu({ activeBannerId }: { activeBannerId: string | null }) {
-  // Reloaded by the editor's save.
+  // Read afresh at each opening of the menu, and again after the editor's save.
   const list = useQuery('listAnnouncements', []).data ?? [];
+  const invalidate = useInvalidate();
+  useEffect(() => () => invalidate('listAnnouncements'), [invalidate]);
   const [editing, setEditing] = useState<Editing>({ kind: 'none' });
 
   const onSaved = async (id: string) => {
