@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useLayoutEffect, useMemo, useState } from 'react';
+import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { useLiveStore, type LiveStore } from '../shared/globals';
 import { waitForState } from '../shared/liveStore';
 import { useFirstPaintReport } from '../shared/firstPaint';
@@ -43,12 +43,19 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
   useFirstPaintReport('operator', songs, NO_SONGS);
   const [themes, setThemes] = useState<Theme[]>(() => early.themes ?? NO_THEMES);
   const [settings, setSettings] = useState<AppSettings>(() => early.settings ?? initialSettings);
-  const [songEditor, setSongEditor] = useState<{ songId: string | null } | null>(null);
-  const [sermonEditor, setSermonEditor] = useState<{ presentationId: string | null; folderId: string | null } | null>(null);
+  // Each opening of an editor is numbered: the editor is mounted afresh for it (keyed
+  // by the number), and a sermon click still waiting to open gives way to a later one.
+  const openings = useRef(0);
+  const [editorOpening, setEditorOpening] = useState(0);
+  const nextOpening = useCallback(() => {
+    setEditorOpening(++openings.current);
+    return openings.current;
+  }, []);
+  const [songEditor, setSongEditor] = useState<{ songId: string | null; opening: number } | null>(null);
+  const [sermonEditor, setSermonEditor] = useState<{ presentationId: string | null; folderId: string | null; opening: number } | null>(null);
   const [settingsOpen, setSettingsOpen] = useState(false);
   const [countdownOpen, setCountdownOpen] = useState(false);
   const [scriptureFocus] = useState(createFocusRequest);
-  const [sermonRefreshSignal, setSermonRefreshSignal] = useState(0);
 
   const loadSongs = useCallback((q?: string) => {
     api.listSongs(q).then(setSongs, ignore);
@@ -100,13 +107,16 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
     loadSongs();
   }, [loadSongs]);
   const closeSermonEditor = useCallback(() => setSermonEditor(null), []);
-  const sermonSaved = useCallback(() => {
-    setSermonEditor(null);
-    setSermonRefreshSignal((n) => n + 1);
-  }, []);
-  const onEditPresentation = useCallback((item: ScheduleItemView) => {
-    if (item.type === 'sermon') setSermonEditor({ presentationId: item.presentationId ?? null, folderId: null });
-  }, []);
+  const openSermonEditor = useCallback(
+    (presentationId: string | null, folderId: string | null) => setSermonEditor({ presentationId, folderId, opening: nextOpening() }),
+    [nextOpening],
+  );
+  const onEditPresentation = useCallback(
+    (item: ScheduleItemView) => {
+      if (item.type === 'sermon') openSermonEditor(item.presentationId ?? null, null);
+    },
+    [openSermonEditor],
+  );
   const closeSettings = useCallback(() => setSettingsOpen(false), []);
   const closeCountdown = useCallback(() => setCountdownOpen(false), []);
 
@@ -117,8 +127,14 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
         live={live}
         connected={connected}
         stageEnabled={settings.stageEnabled}
-        onOpenSettings={() => setSettingsOpen(true)}
-        onOpenCountdown={() => setCountdownOpen(true)}
+        onOpenSettings={() => {
+          nextOpening();
+          setSettingsOpen(true);
+        }}
+        onOpenCountdown={() => {
+          nextOpening();
+          setCountdownOpen(true);
+        }}
       />
       <div className="op-main">
         <ResourceRail
@@ -127,16 +143,16 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
           settings={settings}
           logoUrl={state?.logoUrl ?? null}
           onSearch={loadSongs}
-          onNewSong={() => setSongEditor({ songId: null })}
-          onEditSong={(id) => setSongEditor({ songId: id })}
+          onNewSong={() => setSongEditor({ songId: null, opening: nextOpening() })}
+          onEditSong={(id) => setSongEditor({ songId: id, opening: nextOpening() })}
           onAddToSchedule={actions.onAddToSchedule}
           onAddScripture={actions.onAddScripture}
           onAddScriptureAndGoLive={actions.onAddScriptureAndGoLive}
           onAddSermonToSchedule={actions.onAddSermonToSchedule}
           onAddMediaToSchedule={actions.onAddMediaToSchedule}
-          onEditSermon={(presentationId, folderId) => setSermonEditor({ presentationId, folderId })}
+          onEditSermon={openSermonEditor}
           scriptureFocus={scriptureFocus}
-          sermonRefreshSignal={sermonRefreshSignal}
+          editorOpening={editorOpening}
           onThemesChanged={reloadThemes}
         />
         <div className="op-middle">
@@ -158,7 +174,7 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
         </div>
       </div>
       {songEditor && (
-        <PanelBoundary name="Song editor" onClose={closeSongEditor}>
+        <PanelBoundary key={songEditor.opening} name="Song editor" onClose={closeSongEditor}>
         <SongEditor
           songId={songEditor.songId}
           themes={themes}
@@ -170,13 +186,13 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
         </PanelBoundary>
       )}
       {sermonEditor && (
-        <PanelBoundary name="Sermon editor" onClose={closeSermonEditor}>
+        <PanelBoundary key={sermonEditor.opening} name="Sermon editor" onClose={closeSermonEditor}>
         <SermonEditor
           presentationId={sermonEditor.presentationId}
           folderId={sermonEditor.folderId}
           themes={themes}
           onClose={closeSermonEditor}
-          onSaved={sermonSaved}
+          onSaved={closeSermonEditor}
         />
         </PanelBoundary>
       )}

@@ -28,7 +28,8 @@ export interface ResourceRailProps {
   onEditSermon: (presentationId: string | null, folderId: string | null) => void;
   // Ctrl/Cmd+K: taken by the scripture panel, now or when its tab opens next.
   scriptureFocus: FocusRequest;
-  sermonRefreshSignal: number;
+  // The number of the window's latest editor opening.
+  editorOpening: number;
   onThemesChanged: () => Promise<void>;
 }
 
@@ -125,7 +126,7 @@ export function ResourceRail(props: ResourceRailProps) {
               <SermonsPanel
                 onAddToSchedule={props.onAddSermonToSchedule}
                 onEditSermon={props.onEditSermon}
-                refreshSignal={props.sermonRefreshSignal}
+                editorOpening={props.editorOpening}
                 confirmBeforeDelete={settings.confirmBeforeDelete}
               />
             )}

@@ -9,3 +9,9 @@ export function errorText(error: unknown, fallback: string): string {
   const last = pieces[pieces.length - 1].trim();
   return last === '' ? fallback : last;
 }
+
+// "What failed: why", or "What failed." when the failure has no text.
+export function failureText(what: string, error: unknown): string {
+  const why = errorText(error, '');
+  return why === '' ? `${what}.` : `${what}: ${why}`;
+}

@@ -82,3 +82,25 @@ export function useOperatorPage() {
   const t = useDesktopPages({ width: 1440, height: 900 });
   return { t, op: () => operatorPage(t.page, t.site, t.channel) };
 }
+
+// Holds the page's calls of one command until the test answers them.
+export async function holdCalls(page: Page, cmd: string) {
+  await page.evaluate((held) => {
+    const w = window as unknown as { webkit: { messageHandlers: { cr: { postMessage: (t: string) => Promise<string> } } }; held: unknown[] };
+    const target = w.webkit.messageHandlers.cr;
+    const pass = target.postMessage;
+    w.held = [];
+    target.postMessage = (text: string) => {
+      if (JSON.parse(text).cmd !== held) return pass(text);
+      return new Promise((reply) => w.held.push({ args: JSON.parse(text).args, reply }));
+    };
+  }, cmd);
+  return {
+    args: () => page.evaluate(() => (window as unknown as { held: Array<{ args: unknown }> }).held.map((h) => h.args)),
+    reply: (i: number, envelope: unknown) =>
+      page.evaluate(([at, text]) => (window as unknown as { held: Array<{ reply: (t: string) => void }> }).held[at as number].reply(text as string), [
+        i,
+        JSON.stringify(envelope),
+      ] as const),
+  };
+}

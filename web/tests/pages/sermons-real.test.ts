@@ -84,6 +84,33 @@ describe('sermons on the real back end', () => {
     await screenshot(output, 'sermons-real-output');
   });
 
+  it('edits a stored sermon: each opening reads it afresh, and its save is stored and listed', async () => {
+    const input = { title: 'Grace', themeId: null, slides: [{ lines: ['Welcome'] }] };
+    const id = await t.cr.command<string>('presentations:saveSermon', { input });
+    await t.open();
+    await button('Sermons').click();
+    const row = () => panel().locator(`[data-cr-sermon="${id}"]`);
+    await row().locator('.sm-sermon-main').click();
+    await expect.poll(() => editor().getByLabel('Title').inputValue()).toBe('Grace');
+    await t.page.keyboard.press('Escape');
+    await expect.poll(() => editor().count()).toBe(0);
+
+    // Changed behind the window's back: the next opening shows the stored sermon as it is now.
+    await t.cr.command('presentations:saveSermon', { input: { ...input, id, slides: [{ lines: ['Welcome'] }, { lines: ['Revised'] }] } });
+    await row().locator('.sm-sermon-main').click();
+    await expect.poll(() => editor().getByLabel('Content').inputValue()).toBe('Welcome\n\nRevised');
+    await editor().getByLabel('Title').fill('Amazing grace');
+    await editor().getByLabel('Content').fill('Welcome\n\nGo in peace');
+    await button('Save sermon slides').click();
+    await expect.poll(() => editor().count()).toBe(0);
+
+    await expect.poll(() => row().textContent()).toBe('Amazing grace');
+    const stored = await t.cr.command<{ title: string; payload: string }>('presentations:get', { id });
+    expect([stored.title, JSON.parse(stored.payload).slides.map((s: { lines: string[] }) => s.lines)]).toEqual(['Amazing grace', [['Welcome'], ['Go in peace']]]);
+    // A stored sermon saved from its editor is not added to the schedule again.
+    expect(t.calls.filter((c) => c.cmd === 'schedule:addPresentation')).toEqual([]);
+  });
+
   it('saves a new announcement, and the menu starts it as the banner', async () => {
     await t.open();
     await t.page.locator('.op-announce .op-tb-button').click();

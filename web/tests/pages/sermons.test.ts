@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { Locator, Page } from 'playwright-core';
 import { screenshot, THEME } from './harness';
-import { useOperatorPage, type OpenOptions } from './operatorPage';
+import { holdCalls, useOperatorPage, type OpenOptions } from './operatorPage';
 
 const { t, op } = useOperatorPage();
 let page: Page;
@@ -93,7 +93,27 @@ describe('sermon library', () => {
     await page.getByPlaceholder('Search all sermons…').fill('');
     await crumb('f-a').click();
     expect(await button('New folder').count()).toBe(1);
-    await expect.poll(() => sent('presentations:listSermons').then((l) => l.at(-1))).toEqual({ folderId: 'f-a' });
+    await expect.poll(() => panel().locator('.sm-crumbs').textContent()).toBe(' Sermons›Advent');
+    expect(await panel().locator('[data-cr-folder]').allTextContents()).toEqual(['Week 1']);
+  });
+
+  it("shows a folder's sermons only once its own answer is in, and says when the list fails", async () => {
+    await openSermons();
+    const list = await holdCalls(page, 'presentations:listSermons');
+    await folderRow('Advent').getByText('Advent').click();
+    await expect.poll(() => list.args()).toEqual([{ folderId: 'f-a' }]);
+    // The top level's sermons are not shown under Advent while its answer is pending.
+    expect(await panel().locator('[data-cr-sermon]').count()).toBe(0);
+    expect(await panel().locator('.op-empty').textContent()).toBe('Loading…');
+    await list.reply(0, { ok: true, value: [sermon('s-9', 'Advent hope', 'f-a')] });
+    await expect.poll(() => panel().locator('[data-cr-sermon]').allTextContents()).toEqual(['Advent hope']);
+
+    await folderRow('Week 1').getByText('Week 1').click();
+    await expect.poll(() => list.args().then((a) => a.length)).toBe(2);
+    await list.reply(1, { ok: false, error: 'Error: database is locked' });
+    await expect.poll(() => panel().locator('.sm-error').textContent()).toBe('Could not load the sermons: database is locked');
+    expect(await panel().locator('[data-cr-sermon]').count()).toBe(0);
+    await screenshot(page, 'sermons-panel-failed');
   });
 
   it('says when a folder is empty and when nothing matches', async () => {
@@ -285,8 +305,8 @@ describe('sermon editor', () => {
         cmd: 'presentations:saveSermon',
         args: { input: { title: 'Advent hope ', themeId: 'th-worship', folderId: 'f-a', slides: [{ lines: [' Hope <i>comes</i>'] }, { lines: ['Peace', '  on earth'] }] } },
       },
-      { cmd: 'schedule:addPresentation', args: { presentationId: 's-new' } },
       { cmd: 'presentations:listSermons', args: { folderId: 'f-a' } },
+      { cmd: 'schedule:addPresentation', args: { presentationId: 's-new' } },
     ]);
   });
 
@@ -377,6 +397,82 @@ describe('sermon editor', () => {
     await inEditor('Close').click();
     await confirmBox().getByRole('button', { name: 'Discard' }).click();
     await expect.poll(() => editor().count()).toBe(0);
+  });
+});
+
+describe('sermon editor: opening', () => {
+  const stored = { id: 's-1', type: 'sermon', title: 'Grace', themeId: null, folderId: null, payload: JSON.stringify({ slides: [{ lines: ['Welcome'] }] }), createdAt: '', updatedAt: '' };
+  const status = () => editor().locator('[data-cr-editor-status]');
+  const save = () => editor().getByRole('button', { name: 'Save sermon slides', exact: true });
+
+  async function openHeld(o: OpenOptions = {}) {
+    await openSermons(o);
+    const get = await holdCalls(page, 'presentations:get');
+    await sermonRow('Grace').click();
+    await expect.poll(() => get.args()).toEqual([{ id: 's-1' }]);
+    return get;
+  }
+
+  it.each(['dark', 'light'])('says it is loading with nothing editable and Save off, then opens the stored sermon (%s)', async (theme) => {
+    const get = await openHeld({ settings: { uiTheme: theme } });
+    expect(await status().textContent()).toBe('Loading the sermon…');
+    expect(await editor().getByLabel('Title').isEditable()).toBe(false);
+    await editor().getByLabel('Content').click({ force: true });
+    await page.keyboard.type('typed early');
+    expect(await save().isDisabled()).toBe(true);
+    await screenshot(page, `sermon-editor-loading-${theme}`);
+    await get.reply(0, { ok: true, value: stored });
+    await expect.poll(() => editor().getByLabel('Title').inputValue()).toBe('Grace');
+    expect(await editor().getByLabel('Content').inputValue()).toBe('Welcome');
+    expect(await save().isDisabled()).toBe(false);
+    expect(await status().count()).toBe(0);
+    await screenshot(page, `sermon-editor-loaded-${theme}`);
+  });
+
+  it.each([
+    ['fails', { ok: false, error: 'Error: database is locked' }, 'Could not open the sermon: database is locked'],
+    ['answers nothing', { ok: true, value: null }, 'Could not open the sermon: it is no longer in the library.'],
+  ])('when the load %s: says so, with no Save and no fields; closes without asking', async (name, envelope, text) => {
+    const get = await openHeld({ settings: { uiTheme: name === 'fails' ? 'light' : 'dark' } });
+    await get.reply(0, envelope);
+    await expect.poll(() => status().textContent()).toBe(`${text}Try again`);
+    expect(await editor().getByRole('button').allTextContents()).toEqual(['', 'Try again', 'Cancel']);
+    expect(await editor().getByLabel('Title').count()).toBe(0);
+    await screenshot(page, `sermon-editor-failed-${name === 'fails' ? 'light' : 'dark'}`);
+    await page.keyboard.press('Escape');
+    await expect.poll(() => editor().count()).toBe(0);
+    expect(await sent('presentations:saveSermon')).toEqual([]);
+  });
+
+  it('a click on a sermon then "New sermon" within the click delay opens a new sermon, which saves only itself', async () => {
+    await openSermons({ clock: true, replies: { 'presentations:saveSermon': '"s-new"' } });
+    await clearCommands();
+    await sermonRow('Grace').click();
+    await page.clock.runFor(100);
+    await button('New sermon').click();
+    await editor().waitFor();
+    await page.clock.runFor(1000);
+    expect(await editor().getByRole('heading').textContent()).toBe('New sermon slides');
+    expect(await sent('presentations:get')).toEqual([]);
+    await editor().getByLabel('Title').fill('Fresh');
+    await editor().getByLabel('Content').fill('words');
+    await save().click();
+    await expect.poll(() => editor().count()).toBe(0);
+    expect(await sent('presentations:saveSermon')).toEqual([{ input: { title: 'Fresh', themeId: null, folderId: null, slides: [{ lines: ['words'] }] } }]);
+    expect(await sent('schedule:addPresentation')).toEqual([{ presentationId: 's-new' }]);
+  });
+
+  it('a double click on Save stores one sermon', async () => {
+    await openSermons();
+    await button('New sermon').click();
+    await editor().getByLabel('Title').fill('Once');
+    const saves = await holdCalls(page, 'presentations:saveSermon');
+    await save().dblclick();
+    await expect.poll(() => saves.args().then((a) => a.length)).toBe(1);
+    expect(await save().isDisabled()).toBe(true);
+    await saves.reply(0, { ok: true, value: 's-new' });
+    await expect.poll(() => editor().count()).toBe(0);
+    expect(await saves.args()).toHaveLength(1);
   });
 });
 
@@ -472,5 +568,47 @@ describe('announcement editor', () => {
     await expect.poll(toastTexts).toEqual(['Could not save the announcement']);
     expect(await field('Messages (one per line)').inputValue()).toBe('hello');
     expect(await sent('controller:setBanner')).toEqual([]);
+  });
+
+  describe('opening a stored one', () => {
+    const status = () => announceEditor().locator('[data-cr-editor-status]');
+    const save = () => announceEditor().getByRole('button', { name: 'Save', exact: true });
+    async function openHeld(theme: string) {
+      await op().open({ settings: { uiTheme: theme }, replies: { 'presentations:listAnnouncements': JSON.stringify([{ id: 'a1', title: 'Welcome' }]) } });
+      await openMenu();
+      const get = await holdCalls(page, 'presentations:get');
+      await page.locator('[data-cr-announce-menu]').getByRole('button', { name: 'Edit' }).click();
+      await expect.poll(() => get.args()).toEqual([{ id: 'a1' }]);
+      return get;
+    }
+
+    it.each(['dark', 'light'])('says it is loading with nothing editable and Save off, then opens it (%s)', async (theme) => {
+      const get = await openHeld(theme);
+      expect(await status().textContent()).toBe('Loading the announcement…');
+      expect(await field('Name').isEditable()).toBe(false);
+      expect(await save().isDisabled()).toBe(true);
+      await screenshot(page, `announcement-editor-loading-${theme}`);
+      const payload = JSON.stringify({ messages: ['Coffee after the service'], position: 'top' });
+      await get.reply(0, { ok: true, value: { id: 'a1', type: 'announcement', title: 'Welcome', themeId: null, folderId: null, payload, createdAt: '', updatedAt: '' } });
+      await expect.poll(() => field('Name').inputValue()).toBe('Welcome');
+      expect(await field('Messages (one per line)').inputValue()).toBe('Coffee after the service');
+      expect(await save().isDisabled()).toBe(false);
+      await screenshot(page, `announcement-editor-loaded-${theme}`);
+    });
+
+    it.each([
+      ['fails', 'light', { ok: false, error: 'Error: ' }, 'Could not open the announcement.'],
+      ['answers nothing', 'dark', { ok: true, value: null }, 'Could not open the announcement: it is no longer in the library.'],
+    ])('when the load %s: says so, with no Save and no fields', async (_name, theme, envelope, text) => {
+      const get = await openHeld(theme);
+      await get.reply(0, envelope);
+      await expect.poll(() => status().textContent()).toBe(`${text}Try again`);
+      expect(await save().count()).toBe(0);
+      expect(await field('Name').count()).toBe(0);
+      await screenshot(page, `announcement-editor-failed-${theme}`);
+      await announceEditor().getByRole('button', { name: 'Cancel', exact: true }).click();
+      await expect.poll(() => announceEditor().count()).toBe(0);
+      expect(await sent('presentations:saveAnnouncement')).toEqual([]);
+    });
   });
 });

@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { screenshot } from './harness';
-import { useOperatorPage, type Call, type OpenOptions } from './operatorPage';
+import { holdCalls, useOperatorPage, type Call, type OpenOptions } from './operatorPage';
 
 const { t, op } = useOperatorPage();
 let page: Page;
@@ -55,27 +55,7 @@ async function openStored(o: OpenOptions = {}, song: unknown = STORED) {
   await expect.poll(() => field('Title').inputValue()).toBe('Amazing Grace');
 }
 
-// Holds the page's calls of one command until the test answers them.
-async function holdReplies(cmd: string) {
-  await page.evaluate((held) => {
-    const w = window as unknown as { webkit: { messageHandlers: { cr: { postMessage: (t: string) => Promise<string> } } }; held: unknown[] };
-    const target = w.webkit.messageHandlers.cr;
-    const pass = target.postMessage;
-    w.held = [];
-    target.postMessage = (text: string) => {
-      if (JSON.parse(text).cmd !== held) return pass(text);
-      return new Promise((reply) => w.held.push({ args: JSON.parse(text).args, reply }));
-    };
-  }, cmd);
-  return {
-    args: () => page.evaluate(() => (window as unknown as { held: Array<{ args: unknown }> }).held.map((h) => h.args)),
-    reply: (i: number, envelope: unknown) =>
-      page.evaluate(([at, text]) => (window as unknown as { held: Array<{ reply: (t: string) => void }> }).held[at as number].reply(text as string), [
-        i,
-        JSON.stringify(envelope),
-      ] as const),
-  };
-}
+const holdReplies = (cmd: string) => holdCalls(page, cmd);
 
 const hitTitles = () => dialog().locator('.se-hit-title').allTextContents();
 const searchMessage = () => dialog().locator('.se-search-message').textContent();
@@ -362,5 +342,88 @@ describe('song editor: closing', () => {
     await page.keyboard.press('Escape');
     await expect.poll(() => dialog().count()).toBe(0);
     expect(await question().count()).toBe(0);
+  });
+});
+
+describe('song editor: opening a stored song', () => {
+  const status = () => dialog().locator('[data-cr-editor-status]');
+  async function openHeld() {
+    await op().open({ replies: { 'themes:list': JSON.stringify(THEMES) } });
+    const get = await holdReplies('songs:get');
+    await page.locator('[data-cr-song="song-1"]').click();
+    await expect.poll(() => get.args()).toEqual([{ id: 'song-1' }]);
+    return get;
+  }
+
+  it('says it is loading, with nothing editable and no Save, until the song arrives; each opening reads it afresh', async () => {
+    const get = await openHeld();
+    expect(await status().textContent()).toBe('Loading the song…');
+    expect(await field('Title').isEditable()).toBe(false);
+    await field('Title').click({ force: true });
+    await page.keyboard.type('Typed early');
+    expect(await field('Title').inputValue()).toBe('');
+    await inDialog('Arrange & Save').click({ force: true });
+    expect(await inDialog('Save song').isDisabled()).toBe(true);
+    expect(await inDialog('Delete song').isDisabled()).toBe(true);
+    await screenshot(page, 'song-editor-loading-dark');
+
+    await get.reply(0, { ok: true, value: STORED });
+    await expect.poll(() => inDialog('Save song').isDisabled()).toBe(false);
+    expect(await status().count()).toBe(0);
+    await inDialog('Details & Import').click();
+    expect(await field('Title').inputValue()).toBe('Amazing Grace');
+    expect(await field('Title').isEditable()).toBe(true);
+    await screenshot(page, 'song-editor-loaded-dark');
+
+    // Opened again: asked again, not shown from the earlier answer.
+    await page.keyboard.press('Escape');
+    await expect.poll(() => dialog().count()).toBe(0);
+    await page.locator('[data-cr-song="song-1"]').click();
+    await expect.poll(() => get.args()).toEqual([{ id: 'song-1' }, { id: 'song-1' }]);
+    expect(await status().textContent()).toBe('Loading the song…');
+  });
+
+  it.each([
+    ['fails', { ok: false, error: 'Error: songs:get: Error: database is locked' }, 'Could not open the song: database is locked'],
+    ['answers nothing', { ok: true, value: null }, 'Could not open the song: it is no longer in the library.'],
+  ])('when the load %s: says so, offers no Save, closes without asking; "Try again" reads it again', async (_name, envelope, text) => {
+    const get = await openHeld();
+    await get.reply(0, envelope);
+    await expect.poll(() => status().textContent()).toBe(`${text}Try again`);
+    expect(await dialog().getByRole('button').allTextContents()).toEqual(['', 'Try again', 'Cancel']);
+    expect(await field('Title').count()).toBe(0);
+    await screenshot(page, `song-editor-failed-${envelope.ok ? 'empty' : 'error'}-dark`);
+
+    await inDialog('Try again').click();
+    await expect.poll(() => get.args().then((a) => a.length)).toBe(2);
+    expect(await status().textContent()).toBe('Loading the song…');
+    await get.reply(1, envelope);
+    await expect.poll(() => status().textContent()).toBe(`${text}Try again`);
+    await page.keyboard.press('Escape');
+    await expect.poll(() => dialog().count()).toBe(0);
+    expect(await question().count()).toBe(0);
+    expect(await saves()).toEqual([]);
+  });
+
+  it('a retry that answers opens the song for editing', async () => {
+    await op().open({ replies: { 'themes:list': JSON.stringify(THEMES) }, settings: { uiTheme: 'light' } });
+    const get = await holdReplies('songs:get');
+    await page.locator('[data-cr-song="song-1"]').click();
+    await expect.poll(() => get.args().then((a) => a.length)).toBe(1);
+    await screenshot(page, 'song-editor-loading-light');
+    await get.reply(0, { ok: false, error: 'Error: database is locked' });
+    await expect.poll(() => status().getAttribute('data-cr-editor-status')).toBe('failed');
+    await screenshot(page, 'song-editor-failed-light');
+    await inDialog('Try again').click();
+    await expect.poll(() => get.args().then((a) => a.length)).toBe(2);
+    await get.reply(1, { ok: true, value: STORED });
+    await expect.poll(() => field('Title').inputValue()).toBe('Amazing Grace');
+    await screenshot(page, 'song-editor-loaded-light');
+    await field('Title').fill('Amazing Grace (v2)');
+    await inDialog('Arrange & Save').click();
+    await op().clearCommands();
+    await inDialog('Save song').click();
+    await expect.poll(() => dialog().count()).toBe(0);
+    expect((await saves()).map((s) => [(s as { id: string }).id, (s as { title: string }).title])).toEqual([['song-1', 'Amazing Grace (v2)']]);
   });
 });

@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { screenshot } from './harness';
-import { useOperatorPage, type Call, type OpenOptions } from './operatorPage';
+import { holdCalls, useOperatorPage, type Call, type OpenOptions } from './operatorPage';
 
 const { t, op } = useOperatorPage();
 let page: Page;
@@ -239,6 +239,18 @@ describe('template picker and theme editor', () => {
     expect(await editor().getByLabel('Name').inputValue()).toBe('Youth night');
     expect(await op().button('Save theme').isEnabled()).toBe(true);
     expect(await sent('themes:list')).toHaveLength(1);
+  });
+
+  it('a double click on Save stores the theme once, and the buttons wait for the answer', async () => {
+    await openThemes();
+    await newFromTemplate('Serene');
+    const saves = await holdCalls(page, 'themes:save');
+    await op().button('Save theme').dblclick();
+    await expect.poll(() => saves.args().then((a) => a.length)).toBe(1);
+    expect(await op().button('Save theme').isDisabled()).toBe(true);
+    await saves.reply(0, { ok: true, value: 'th-new' });
+    await expect.poll(() => editor().count()).toBe(0);
+    expect(await saves.args()).toHaveLength(1);
   });
 
   it('closes at once without changes; with changes it asks before dropping them', async () => {

@@ -1,12 +1,8 @@
-import { useCallback, useEffect, useState } from 'react';
+import { useEffect, useState } from 'react';
 import { Pencil, Plus } from 'lucide-react';
+import { useInvalidate, useQuery } from '../../shared/query/useQuery';
 import { AnnouncementEditor } from './AnnouncementEditor';
 import { PanelBoundary } from '../PanelBoundary';
-
-interface AnnouncementSummary {
-  id: string;
-  title: string;
-}
 
 type Editing = { kind: 'none' } | { kind: 'new' } | { kind: 'existing'; id: string };
 
@@ -23,21 +19,15 @@ export interface AnnouncementMenuProps {
 
 // Saved announcements to start or stop as the banner, and the way into their editor.
 export function AnnouncementMenu({ activeBannerId, onClose }: AnnouncementMenuProps) {
-  const [list, setList] = useState<AnnouncementSummary[]>([]);
+  // Read afresh at each opening of the menu, and again after the editor's save.
+  const list = useQuery('listAnnouncements', []).data ?? [];
+  const invalidate = useInvalidate();
+  useEffect(() => () => invalidate('listAnnouncements'), [invalidate]);
   const [editing, setEditing] = useState<Editing>({ kind: 'none' });
-
-  const load = useCallback(() => {
-    window.api.listAnnouncements().then(
-      (l: unknown) => setList(Array.isArray(l) ? (l as AnnouncementSummary[]) : []),
-      () => {},
-    );
-  }, []);
-  useEffect(load, [load]);
 
   const onSaved = async (id: string) => {
     const wasNew = editing.kind === 'new';
     setEditing({ kind: 'none' });
-    load();
     if (!startsBannerAfterSave(wasNew, id, activeBannerId)) return;
     await window.api.setBanner(id);
     onClose();

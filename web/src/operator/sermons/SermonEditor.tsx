@@ -3,8 +3,10 @@ import { errorText } from '../../shared/errorText';
 import { useConfirm } from '../confirm';
 import { toast } from '../toast';
 import type { Theme } from '../types';
-import { useGuardedClose } from '../useGuardedClose';
+import { useInvalidate } from '../../shared/query/useQuery';
 import { DialogFrame } from '../common/DialogFrame';
+import { EditorStatus } from '../common/EditorStatus';
+import { useEditor } from '../common/useEditor';
 import { ThemeSelect } from '../common/ThemeSelect';
 import { Field } from '../common/Field';
 import { draftFromPresentation, newSermonDraft, sermonInput, slidesToSave, type SermonDraft } from './sermonDraft';
@@ -13,7 +15,7 @@ import { SermonModeSwitch } from './SermonModeSwitch';
 import { SermonPreview } from './SermonPreview';
 import { SermonSlidesMode } from './SermonSlidesMode';
 import { SermonTextMode } from './SermonTextMode';
-import { useStoredPresentation } from './useStoredPresentation';
+import { presentationLoad } from './storedPresentation';
 import './sermonEditor.css';
 
 export interface SermonEditorProps {
@@ -26,25 +28,25 @@ export interface SermonEditorProps {
 
 // What a save would store: the measure of unsaved changes.
 const stored = (d: SermonDraft) => JSON.stringify([d.title, d.themeId, slidesToSave(d)]);
+const sameStored = (a: SermonDraft, b: SermonDraft) => stored(a) === stored(b);
 
 export function SermonEditor({ presentationId, folderId, themes, onClose, onSaved }: SermonEditorProps) {
   const confirm = useConfirm();
-  const [draft, setDraft] = useState(newSermonDraft);
-  const [baseline, setBaseline] = useState(() => stored(newSermonDraft()));
+  const invalidate = useInvalidate();
+  const editor = useEditor({
+    blank: newSermonDraft,
+    load: presentationLoad(presentationId, draftFromPresentation),
+    loadFailed: 'Could not open the sermon',
+    same: sameStored,
+    onClose,
+  });
+  const { draft, setDraft, close } = editor;
   // A new sermon keeps the id its first save answered, and stays due for the
   // schedule until adding it has worked: a second Save neither stores a copy nor
   // skips the schedule.
   const [savedId, setSavedId] = useState<string | null>(null);
   const [scheduleDue, setScheduleDue] = useState(presentationId === null);
-  const [busy, setBusy] = useState(false);
 
-  useStoredPresentation(presentationId, (p) => {
-    const loaded = draftFromPresentation(p);
-    setDraft(loaded);
-    setBaseline(stored(loaded));
-  });
-
-  const close = useGuardedClose(stored(draft) !== baseline, onClose);
   const change = (c: Partial<SermonDraft>) => setDraft((d) => ({ ...d, ...c }));
 
   const switchMode = async (mode: SermonDraft['mode']) => {
@@ -65,24 +67,31 @@ export function SermonEditor({ presentationId, folderId, themes, onClose, onSave
   };
 
   const save = async () => {
-    if (draft.title.trim() === '' || busy) return;
-    setBusy(true);
-    try {
-      const target = presentationId !== null ? { id: presentationId } : { id: savedId, folderId };
-      const id: unknown = await window.api.saveSermon(sermonInput(draft, target));
-      if (typeof id !== 'string') throw new Error('');
-      if (presentationId === null) setSavedId(id);
-      setBaseline(stored(draft));
-      if (scheduleDue) {
-        await window.api.addPresentationToSchedule(id);
-        setScheduleDue(false);
+    let scheduled = true;
+    const saved = await editor.submit(async (copy) => {
+      if (copy.title.trim() === '') return false;
+      let id: string;
+      try {
+        const target = presentationId !== null ? { id: presentationId } : { id: savedId, folderId };
+        id = await window.api.saveSermon(sermonInput(copy, target));
+      } catch (e) {
+        toast.error(errorText(e, 'Could not save the sermon'));
+        return false;
       }
-      await onSaved();
-    } catch (e) {
-      toast.error(errorText(e, 'Could not save the sermon'));
-    } finally {
-      setBusy(false);
-    }
+      invalidate('listSermons', 'searchSermons');
+      if (presentationId === null) setSavedId(id);
+      if (scheduleDue) {
+        try {
+          await window.api.addPresentationToSchedule(id);
+          setScheduleDue(false);
+        } catch (e) {
+          toast.error(errorText(e, 'Could not save the sermon'));
+          scheduled = false;
+        }
+      }
+      return true;
+    });
+    if (saved && scheduled) await onSaved();
   };
 
   const footer = (
@@ -90,9 +99,11 @@ export function SermonEditor({ presentationId, folderId, themes, onClose, onSave
       <button type="button" className="op-dialog-button" onClick={close}>
         Cancel
       </button>
-      <button type="button" className="op-dialog-button op-dialog-primary" disabled={draft.title.trim() === '' || busy} onClick={() => void save()}>
-        Save sermon slides
-      </button>
+      {editor.phase !== 'failed' && (
+        <button type="button" className="op-dialog-button op-dialog-primary" disabled={draft.title.trim() === '' || !editor.ready} onClick={() => void save()}>
+          Save sermon slides
+        </button>
+      )}
     </>
   );
 
@@ -101,28 +112,31 @@ export function SermonEditor({ presentationId, folderId, themes, onClose, onSave
       name="Sermon editor"
       title={presentationId === null ? 'New sermon slides' : 'Edit sermon slides'}
       width={56}
-      headerExtra={<SermonModeSwitch mode={draft.mode} onSwitch={(m) => void switchMode(m)} />}
+      headerExtra={editor.phase === 'ready' && <SermonModeSwitch mode={draft.mode} onSwitch={(m) => void switchMode(m)} />}
       footer={footer}
       onClose={close}
     >
-      <div className="sme-columns">
-        <div className="sme-main">
-          <div className="sme-fields">
-            <Field label="Title" className="sme-title">
-              {(id) => <input id={id} className="op-field-input" value={draft.title} onChange={(e) => change({ title: e.target.value })} />}
-            </Field>
-            <Field label="Theme" className="sme-theme">
-              {(id) => <ThemeSelect id={id} className="op-field-input" themes={themes} value={draft.themeId} onChange={(themeId) => change({ themeId })} />}
-            </Field>
+      <EditorStatus phase={editor.phase} error={editor.error} loading="Loading the sermon…" onRetry={editor.retry} />
+      {editor.phase !== 'failed' && (
+        <fieldset className="sme-columns op-editor-fields" disabled={editor.phase !== 'ready'}>
+          <div className="sme-main">
+            <div className="sme-fields">
+              <Field label="Title" className="sme-title">
+                {(id) => <input id={id} className="op-field-input" value={draft.title} onChange={(e) => change({ title: e.target.value })} />}
+              </Field>
+              <Field label="Theme" className="sme-theme">
+                {(id) => <ThemeSelect id={id} className="op-field-input" themes={themes} value={draft.themeId} onChange={(themeId) => change({ themeId })} />}
+              </Field>
+            </div>
+            {draft.mode === 'text' ? (
+              <SermonTextMode content={draft.content} onChange={(content) => change({ content })} />
+            ) : (
+              <SermonSlidesMode slides={draft.slides} onChange={(slides) => change({ slides })} />
+            )}
           </div>
-          {draft.mode === 'text' ? (
-            <SermonTextMode content={draft.content} onChange={(content) => change({ content })} />
-          ) : (
-            <SermonSlidesMode slides={draft.slides} onChange={(slides) => change({ slides })} />
-          )}
-        </div>
-        <SermonPreview slides={draft.mode === 'text' ? splitSermonText(draft.content) : draft.slides} />
-      </div>
+          <SermonPreview slides={draft.mode === 'text' ? splitSermonText(draft.content) : draft.slides} />
+        </fieldset>
+      )}
     </DialogFrame>
   );
 }

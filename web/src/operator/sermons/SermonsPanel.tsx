@@ -1,5 +1,6 @@
 import { useEffect, useRef, useState } from 'react';
 import { errorText } from '../../shared/errorText';
+import { useInvalidate } from '../../shared/query/useQuery';
 import { createClickSorter } from '../clickSorter';
 import { useConfirm } from '../confirm';
 import { toast } from '../toast';
@@ -17,27 +18,34 @@ import './sermons.css';
 export interface SermonsPanelProps {
   onAddToSchedule: (id: string) => Promise<boolean>;
   onEditSermon: (presentationId: string | null, folderId: string | null) => void;
-  refreshSignal: number;
+  // The number of the window's latest editor opening: a click waiting to open a
+  // sermon gives way to any opening after it.
+  editorOpening: number;
   confirmBeforeDelete: boolean;
 }
 
 // The sermon library: folders up to three deep, a search over every sermon, and
 // filing by dragging a sermon onto a folder.
-export function SermonsPanel({ onAddToSchedule, onEditSermon, refreshSignal, confirmBeforeDelete }: SermonsPanelProps) {
-  const lib = useSermonLibrary(refreshSignal);
-  const folderActions = useFolderActions(lib.current, confirmBeforeDelete, lib.reloadFolders);
+export function SermonsPanel({ onAddToSchedule, onEditSermon, editorOpening, confirmBeforeDelete }: SermonsPanelProps) {
+  const lib = useSermonLibrary();
+  const folderActions = useFolderActions(lib.current, confirmBeforeDelete);
   const confirm = useConfirm();
+  const invalidate = useInvalidate();
+  const reloadSermons = () => invalidate('listSermons', 'searchSermons');
   const [dragged, setDragged] = useState<PresentationSummary | null>(null);
   const [renaming, setRenaming] = useState<{ id: string; text: string } | null>(null);
 
-  const handlers = useRef({ onEditSermon, onAddToSchedule });
-  handlers.current = { onEditSermon, onAddToSchedule };
+  const handlers = useRef({ onEditSermon, onAddToSchedule, editorOpening });
+  handlers.current = { onEditSermon, onAddToSchedule, editorOpening };
   const [clicks] = useState(() =>
-    createClickSorter<string>(
-      (id) => handlers.current.onEditSermon(id, null),
-      (id) => void handlers.current.onAddToSchedule(id),
+    createClickSorter<{ id: string; after: number }>(
+      ({ id, after }) => {
+        if (handlers.current.editorOpening === after) handlers.current.onEditSermon(id, null);
+      },
+      ({ id }) => void handlers.current.onAddToSchedule(id),
     ),
   );
+  const clicked = (id: string) => ({ id, after: handlers.current.editorOpening });
   useEffect(() => () => clicks.cancel(), [clicks]);
 
   const searching = lib.search.trim() !== '';
@@ -49,7 +57,7 @@ export function SermonsPanel({ onAddToSchedule, onEditSermon, refreshSignal, con
     window.api.deleteSermon(s.id).then(
       () => {
         toast.success('Sermon deleted');
-        lib.reloadSermons();
+        reloadSermons();
       },
       (e: unknown) => toast.error(errorText(e, 'Could not delete the sermon')),
     );
@@ -59,7 +67,7 @@ export function SermonsPanel({ onAddToSchedule, onEditSermon, refreshSignal, con
     window.api.moveSermonToFolder(s.id, folderId).then(
       () => {
         toast.success('Sermon moved');
-        lib.reloadSermons();
+        reloadSermons();
       },
       (e: unknown) => toast.error(errorText(e, 'Could not move the sermon')),
     );
@@ -82,6 +90,11 @@ export function SermonsPanel({ onAddToSchedule, onEditSermon, refreshSignal, con
         onChange={(e) => lib.setSearch(e.target.value)}
       />
       {folderActions.folderError !== null && <div className="sm-error">{folderActions.folderError}</div>}
+      {lib.error !== null && (
+        <div className="sm-error" role="alert">
+          {lib.error}
+        </div>
+      )}
       <SermonDragArea dragged={dragged} onDraggedChange={setDragged} onMove={moveSermon}>
         {!searching && (
           <SermonBreadcrumbs chain={breadcrumbChain(lib.folders, lib.current)} current={lib.current} dragActive={dragged !== null} onOpen={lib.openFolder} />
@@ -106,15 +119,16 @@ export function SermonsPanel({ onAddToSchedule, onEditSermon, refreshSignal, con
             <SermonRow
               key={s.id}
               sermon={s}
-              onClick={() => clicks.click(s.id)}
-              onDoubleClick={() => clicks.doubleClick(s.id)}
+              onClick={() => clicks.click(clicked(s.id))}
+              onDoubleClick={() => clicks.doubleClick(clicked(s.id))}
               onDelete={() => void deleteSermon(s)}
             />
           ))}
-          {!searching && children.length === 0 && lib.sermons.length === 0 && (
+          {lib.loading && <div className="op-empty">Loading…</div>}
+          {!lib.loading && !searching && children.length === 0 && lib.sermons.length === 0 && (
             <div className="op-empty">Empty — add a sermon or a folder below.</div>
           )}
-          {searching && lib.sermons.length === 0 && <div className="op-empty">No sermons match “{lib.search}”.</div>}
+          {!lib.loading && searching && lib.sermons.length === 0 && <div className="op-empty">No sermons match “{lib.search}”.</div>}
         </div>
       </SermonDragArea>
       <LibraryFooter

@@ -12,10 +12,3 @@ export function readPayload(text: unknown): Record<string, unknown> {
     return {};
   }
 }
-
-// An answer that is a stored presentation, or null (none, or not one).
-export function asPresentation(value: unknown): Presentation | null {
-  if (value === null || typeof value !== 'object') return null;
-  const p = value as Partial<Presentation>;
-  return typeof p.id === 'string' ? (value as Presentation) : null;
-}

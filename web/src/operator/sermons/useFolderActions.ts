@@ -1,13 +1,16 @@
 import { useState } from 'react';
 import { errorText } from '../../shared/errorText';
+import { useInvalidate } from '../../shared/query/useQuery';
 import { useConfirm } from '../confirm';
 import { toast } from '../toast';
 
 // Creating, renaming and deleting folders. A failed creation or deletion shows in
 // the folder error line; a failed rename as an error notice, since the old name
 // simply coming back would otherwise go unexplained.
-export function useFolderActions(current: string | null, confirmBeforeDelete: boolean, reloadFolders: () => void) {
+export function useFolderActions(current: string | null, confirmBeforeDelete: boolean) {
   const confirm = useConfirm();
+  const invalidate = useInvalidate();
+  const reloadFolders = () => invalidate('listSermonFolders');
   const [folderError, setFolderError] = useState<string | null>(null);
 
   const succeeded = () => {

@@ -1,42 +1,36 @@
-import { useCallback, useEffect, useState } from 'react';
-import type { SermonFolder } from './folders';
-import type { PresentationSummary } from './sermonDrag';
+import { useCallback, useState } from 'react';
+import { failureText } from '../../shared/errorText';
+import { useQuery } from '../../shared/query/useQuery';
 
-const ignore = () => {};
+const failure = (what: string, e: unknown) => (e ? failureText(what, e) : null);
 
-// The folder tree, the folder being shown, the search and the sermons they list.
-// A failed load leaves what is shown; an answer to a request that a later one has
-// replaced (a keystroke since) is dropped, so the list matches the search box.
-export function useSermonLibrary(refreshSignal: number) {
-  const [folders, setFolders] = useState<SermonFolder[]>([]);
+// The folder tree, the folder being shown, the search and the sermons they list. A
+// folder's sermons show only once its own answer is in (never another folder's); the
+// search keeps the previous words' hits until the new ones come, and only the newest
+// answer is shown. Writes elsewhere invalidate these reads.
+export function useSermonLibrary() {
   const [current, setCurrent] = useState<string | null>(null);
   const [search, setSearch] = useState('');
-  const [sermons, setSermons] = useState<PresentationSummary[]>([]);
-  const [reloads, setReloads] = useState(0);
-
-  const reloadFolders = useCallback(() => {
-    window.api.listSermonFolders().then((l: unknown) => {
-      if (Array.isArray(l)) setFolders(l as SermonFolder[]);
-    }, ignore);
-  }, []);
-  useEffect(reloadFolders, [reloadFolders]);
-
-  useEffect(() => {
-    let latest = true;
-    const request = search.trim() !== '' ? window.api.searchSermons(search) : window.api.listSermons(current);
-    request.then((l: unknown) => {
-      if (latest && Array.isArray(l)) setSermons(l as PresentationSummary[]);
-    }, ignore);
-    return () => {
-      latest = false;
-    };
-  }, [current, search, refreshSignal, reloads]);
+  const searching = search.trim() !== '';
+  const folderList = useQuery('listSermonFolders', []);
+  const inFolder = useQuery('listSermons', [current], { enabled: !searching });
+  const found = useQuery('searchSermons', [search], { enabled: searching, keepPrevious: true });
+  const shown = searching ? found : inFolder;
 
   const openFolder = useCallback((id: string | null) => {
     setCurrent(id);
     setSearch('');
   }, []);
-  const reloadSermons = useCallback(() => setReloads((n) => n + 1), []);
 
-  return { folders, reloadFolders, current, openFolder, search, setSearch, sermons, reloadSermons };
+  return {
+    folders: folderList.data ?? [],
+    current,
+    openFolder,
+    search,
+    setSearch,
+    sermons: shown.data ?? [],
+    // No answer yet for what the list should show.
+    loading: shown.data === undefined && shown.status === 'loading',
+    error: failure('Could not load the folders', folderList.error) ?? failure('Could not load the sermons', shown.error),
+  };
 }

@@ -1,5 +1,6 @@
-import { useRef, useState, type Dispatch, type SetStateAction } from 'react';
 import { errorText } from '../../shared/errorText';
+import { useInvalidate } from '../../shared/query/useQuery';
+import type { Editor } from '../common/useEditor';
 import { useConfirm } from '../confirm';
 import { toast } from '../toast';
 import type { LyricsHit } from './lyricsHit';
@@ -7,8 +8,7 @@ import { canSave, hasLyrics, songInput, splitIntoSections, type SongDraft } from
 
 export interface SongActionsOptions {
   songId: string | null;
-  draft: SongDraft;
-  setDraft: Dispatch<SetStateAction<SongDraft>>;
+  editor: Editor<SongDraft>;
   confirmBeforeDelete: boolean;
   onSaved: () => void;
   onSplit: () => void;
@@ -16,46 +16,33 @@ export interface SongActionsOptions {
 
 const fillEmpty = (current: string, found: string) => (current.trim() === '' ? found : current);
 
-// Save, delete, split & tag and picking a search hit. While a save or a delete runs
-// the buttons do nothing, so a double click cannot store a new song twice.
-export function useSongActions({ songId, draft, setDraft, confirmBeforeDelete, onSaved, onSplit }: SongActionsOptions) {
+// Save, delete, split & tag and picking a search hit. A save or a delete runs one at
+// a time (the editor's submit), so a double click cannot store a new song twice.
+export function useSongActions({ songId, editor, confirmBeforeDelete, onSaved, onSplit }: SongActionsOptions) {
   const confirm = useConfirm();
-  const [busy, setBusy] = useState(false);
-  const running = useRef(false);
+  const invalidate = useInvalidate();
+  const { draft, setDraft, submit } = editor;
 
-  const run = async (work: () => Promise<boolean>) => {
-    if (running.current) return;
-    running.current = true;
-    setBusy(true);
-    let done = false;
-    try {
-      done = await work();
-    } finally {
-      if (!done) {
-        running.current = false;
-        setBusy(false);
-      }
-    }
-    if (done) onSaved();
-  };
-
-  const save = () =>
-    run(async () => {
-      if (!canSave(draft)) return false;
+  const save = async () => {
+    const done = await submit(async (copy) => {
+      if (!canSave(copy)) return false;
       try {
-        await window.api.saveSong(songInput(draft, songId));
-        return true;
+        await window.api.saveSong(songInput(copy, songId));
       } catch (e) {
         toast.error(errorText(e, 'Could not save the song'));
         return false;
       }
+      invalidate('listSongs');
+      return true;
     });
+    if (done) onSaved();
+  };
 
-  const remove = () =>
-    run(async () => {
+  const remove = async () => {
+    const done = await submit(async (copy) => {
       if (songId === null) return false;
       if (confirmBeforeDelete) {
-        const name = draft.title.trim() === '' ? 'this song' : draft.title;
+        const name = copy.title.trim() === '' ? 'this song' : copy.title;
         const message = `Delete “${name}”? It will be removed from the library and any schedule. This cannot be undone.`;
         if (!(await confirm({ title: 'Delete song', message }))) return false;
       }
@@ -65,9 +52,12 @@ export function useSongActions({ songId, draft, setDraft, confirmBeforeDelete, o
         toast.error(errorText(e, 'Could not delete the song'));
         return false;
       }
+      invalidate('listSongs');
       toast.success('Song deleted');
       return true;
     });
+    if (done) onSaved();
+  };
 
   const splitAndTag = async (text: string) => {
     if (splitIntoSections(draft, text) === null) return false;
@@ -83,5 +73,5 @@ export function useSongActions({ songId, draft, setDraft, confirmBeforeDelete, o
   const pick = (hit: LyricsHit) =>
     setDraft((d) => ({ ...d, title: fillEmpty(d.title, hit.trackName), author: fillEmpty(d.author, hit.artistName) }));
 
-  return { busy, save, remove, splitAndTag, pick };
+  return { save, remove, splitAndTag, pick };
 }

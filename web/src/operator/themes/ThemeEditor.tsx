@@ -1,6 +1,6 @@
 import { useCallback, useState } from 'react';
 import { DialogFrame } from '../common/DialogFrame';
-import { useGuardedClose } from '../useGuardedClose';
+import { useEditor } from '../common/useEditor';
 import { BackgroundPicker } from './BackgroundPicker';
 import type { MediaFile } from './editorChoices';
 import { canSave, sameDraft, type ThemeDraft } from './themeDraft';
@@ -13,37 +13,30 @@ export interface ThemeEditorProps {
   draft: ThemeDraft;
   media: MediaFile[];
   onClose: () => void;
-  // Stores the draft; the editor stays open with its changes when that fails.
-  onSaved: (draft: ThemeDraft) => Promise<void> | void;
+  // Stores the draft and answers whether it did; the editor stays open with its
+  // changes when it did not.
+  onSaved: (draft: ThemeDraft) => Promise<boolean>;
 }
 
 export function ThemeEditor({ draft: initial, media, onClose, onSaved }: ThemeEditorProps) {
-  const [draft, setDraft] = useState(initial);
+  // A theme opens from the list as it was last read: nothing to load.
+  const { draft, setDraft, close, ready, submit } = useEditor({ blank: () => initial, loadFailed: 'Could not open the theme', same: sameDraft, onClose });
   const [counter, setCounter] = useState(0);
-  const [saving, setSaving] = useState(false);
-  const close = useGuardedClose(!sameDraft(draft, initial), onClose);
 
   const change = useCallback((patch: Partial<ThemeDraft>) => {
     setDraft((d) => ({ ...d, ...patch }));
     // A new transition plays at once on the preview.
     if ('transitionType' in patch || 'transitionMs' in patch) setCounter((n) => n + 1);
-  }, []);
+  }, [setDraft]);
 
-  const save = async () => {
-    setSaving(true);
-    try {
-      await onSaved(draft);
-    } finally {
-      setSaving(false);
-    }
-  };
+  const save = () => void submit(onSaved);
 
   const footer = (
     <>
       <button type="button" className="op-dialog-button" onClick={close}>
         Cancel
       </button>
-      <button type="button" className="op-dialog-button op-dialog-primary" disabled={!canSave(draft.name) || saving} onClick={save}>
+      <button type="button" className="op-dialog-button op-dialog-primary" disabled={!canSave(draft.name) || !ready} onClick={save}>
         Save theme
       </button>
     </>

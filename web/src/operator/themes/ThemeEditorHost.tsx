@@ -1,23 +1,12 @@
-import { useEffect, useState } from 'react';
+import { useMemo } from 'react';
+import { useQuery } from '../../shared/query/useQuery';
 import { readBackgroundFiles } from '../common/mediaFiles';
-import type { MediaFile } from './editorChoices';
 import { ThemeEditor, type ThemeEditorProps } from './ThemeEditor';
 
-// Gives the editor the media list, asked once each time it opens; until the answer
-// comes, or when it fails, the background picker offers "None" only.
+// Gives the editor the media list; until it is read, or when that fails, the
+// background picker offers "None" only.
 export function ThemeEditorHost(props: Omit<ThemeEditorProps, 'media'>) {
-  const [media, setMedia] = useState<MediaFile[]>([]);
-  useEffect(() => {
-    let shown = true;
-    window.api.listMedia().then(
-      (list: unknown) => {
-        if (shown) setMedia(readBackgroundFiles(list));
-      },
-      () => {},
-    );
-    return () => {
-      shown = false;
-    };
-  }, []);
+  const answer = useQuery('listMedia', []).data;
+  const media = useMemo(() => readBackgroundFiles(answer), [answer]);
   return <ThemeEditor {...props} media={media} />;
 }

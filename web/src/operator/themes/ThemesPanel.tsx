@@ -1,6 +1,7 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { Plus } from 'lucide-react';
 import { errorText } from '../../shared/errorText';
+import { useInvalidate } from '../../shared/query/useQuery';
 import { useConfirm } from '../confirm';
 import { PanelBoundary } from '../PanelBoundary';
 import { toast } from '../toast';
@@ -40,6 +41,8 @@ export function ThemesPanel({ themes, onThemesChanged, confirmBeforeDelete }: Th
   const [pickerOpen, setPickerOpen] = useState(false);
   const [editing, setEditing] = useState<ThemeDraft | null>(null);
   const confirm = useConfirm();
+  const invalidate = useInvalidate();
+  const changed = () => invalidate('listThemes', 'listThemeDefaults');
   const list = themes as unknown as StoredTheme[];
 
   const setDefault = async (type: DefaultType, theme: StoredTheme) => {
@@ -48,6 +51,7 @@ export function ThemesPanel({ themes, onThemesChanged, confirmBeforeDelete }: Th
     } catch (e) {
       toast.error(errorText(e, 'Could not change the default theme'));
     }
+    changed();
     reload();
   };
 
@@ -59,6 +63,7 @@ export function ThemesPanel({ themes, onThemesChanged, confirmBeforeDelete }: Th
       toast.error(errorText(e, 'Could not delete this theme'));
       return;
     }
+    changed();
     toast.success(`Deleted “${theme.name}”`);
     // A failed reload of the list is not shown, as with every background load.
     await onThemesChanged().catch(ignore);
@@ -70,11 +75,13 @@ export function ThemesPanel({ themes, onThemesChanged, confirmBeforeDelete }: Th
       await window.api.saveTheme(saveInput(draft));
     } catch (e) {
       toast.error(errorText(e, 'Could not save the theme'));
-      return;
+      return false;
     }
+    changed();
     setEditing(null);
     toast.success('Theme saved');
     await onThemesChanged().catch(ignore);
+    return true;
   };
 
   const closeEditor = useCallback(() => setEditing(null), []);
