@@ -17,6 +17,11 @@ PROGRAM_STAGES = ["process start", "main", "registered", "toolkit", "boot task",
                   "web views", "main window", "output window"]
 PAGE_STAGES = ["navigation", "html", "script", "paint", "data"]
 BARE_STAGES = ["main", "toolkit", "window", "committed"]
+# The bare window's runs: one block in the fastest settings and in WebKitGTK's
+# defaults, and the operator window's first frame as static HTML.
+BARE_KINDS = {"fast": "Bare GTK window, one WebKitGTK view, fastest settings",
+              "default": "Bare GTK window, WebKitGTK defaults",
+              "static": "Bare GTK window showing the operator's first frame as static HTML"}
 
 
 def program_run(launch_ms, text):
@@ -49,7 +54,7 @@ def load(folder):
             continue
         launch_ms = int(fields[0]) / 1e6
         text = paint.with_suffix(".log").read_text() if paint.with_suffix(".log").exists() else ""
-        stages = bare_run(launch_ms, text) if kind in ("fast", "default") else program_run(launch_ms, text)
+        stages = bare_run(launch_ms, text) if kind in BARE_KINDS else program_run(launch_ms, text)
         stages["painted (pixels)"] = float(fields[1])
         stages["round"] = int(paint.stem.rsplit("-", 1)[1])
         runs.setdefault(kind, []).append(stages)
@@ -91,12 +96,15 @@ def main():
     for n, path in enumerate(programs):
         if f"seeded{n}" in runs:
             table(f"Seeded start of {path}", runs[f"seeded{n}"], program_stages)
-    for kind, title in (("fast", "Bare GTK window, one WebKitGTK view, fastest settings"),
-                        ("default", "Bare GTK window, WebKitGTK defaults")):
+    for kind, title in BARE_KINDS.items():
         if kind in runs:
             table(title, runs[kind], [f"bare {s}" for s in BARE_STAGES] + ["painted (pixels)"])
 
     floor = median(runs.get("fast", []), "painted (pixels)")
+    static = median(runs.get("static", []), "painted (pixels)")
+    if floor and static:
+        print(f"static first frame: {static:.0f} ms = {static / floor:.2f} × the bare window "
+              f"(painting the operator's content costs {static - floor:+.0f} ms)")
     for n, path in enumerate(programs):
         seeded = runs.get(f"seeded{n}", [])
         if not floor or not seeded:
@@ -105,7 +113,10 @@ def main():
         output = median(seeded, "output data")
         print(f"{path}:")
         print(f"  operator window painted with data: {with_data:.0f} ms = {with_data / floor:.2f} × the bare window "
-              f"({floor:.0f} ms; target: within 1.1 ×)")
+              f"({floor:.0f} ms; target: within 1.25 ×)")
+        if static:
+            print(f"                                     = {with_data / static:.2f} × the static first frame "
+                  f"({static:.0f} ms; target: within 1.1 ×; the start-up adds {with_data - static:+.0f} ms)")
         if output:
             print(f"  output window's first frame:       {output:.0f} ms = {output / floor:.2f} × the bare window")
     # Later programs against the first, round by round: the load of a shared machine

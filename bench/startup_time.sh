@@ -2,8 +2,10 @@
 # Start-up time: launch → operator window painted with its data, and the output
 # window's first frame, stage by stage as the program and its pages write them to
 # the text log, beside a bare GTK window with one WebKitGTK view painting one block
-# (fastest settings and defaults), measured in the same run and in turn; then the
-# first start, which creates and seeds the store. Windows count as painted when a
+# (fastest settings and defaults), and beside the same bare window showing the
+# operator window's first frame as static HTML (generated from this build's page by
+# operator_first_frame.ts), measured in the same run and in turn; then the first
+# start, which creates and seeds the store. Windows count as painted when a
 # poll of their pixels sees the top bar's "Go Live" button (the bare window's block
 # has its colour). Reports figures; never fails a build.
 # Further programs (another build's cantoradiant, with its resources beside it) are
@@ -17,6 +19,11 @@ others=("${@:4}")
 source "$(dirname "$(realpath "$0")")/program_run.sh"
 tools=$(realpath "$build/bench")
 mkdir -p "$work/runs"
+# The second floor: this build's operator page, its first frame with data as static HTML.
+first_frame=$work/operator-first-frame.html
+(cd "$here/../web" && CR_WEB_DIST=$(realpath "../$build/web-dist") CR_CMD=$(realpath "../$build/cr-cmd") \
+  node_modules/.bin/vite-node "$here/operator_first_frame.ts" "$first_frame" >&2) ||
+  { echo "startup_time: no static first frame; that floor is left out" >&2; first_frame=; }
 programs="$program"
 for p in "${others[@]+"${others[@]}"}"; do programs+=" $(realpath "$p")"; done
 
@@ -48,10 +55,10 @@ program() {  # name [program]
   return 0
 }
 
-bare() {  # name [--default]
+bare() {  # name [--default | --html FILE]
   local start pid ms
   start=\$(date +%s%N)
-  "$tools/bare_webview" \${2:-} >"\$out/\$1.log" &
+  "$tools/bare_webview" "\${@:2}" >"\$out/\$1.log" &
   pid=\$!
   ms=\$(paint_wait \$start bare)
   echo "\$start \$ms" >"\$out/\$1.paint"
@@ -65,12 +72,14 @@ for i in \$(seq $first_runs); do
   program first-\$i || echo "first start \$i: not painted" >&2
 done
 programs() { local n=0; for p in $programs; do program seeded\$((n++))-\$1 \$p; done; }
-# In turn, each contender first once in three rounds.
+static() { [[ -z "$first_frame" ]] || bare static-\$1 --html "$first_frame"; }
+# In turn, each contender first once in four rounds.
 for i in \$(seq $runs); do
-  case \$((i % 3)) in
-    0) bare fast-\$i; bare default-\$i --default; programs \$i ;;
-    1) programs \$i; bare fast-\$i; bare default-\$i --default ;;
-    2) bare default-\$i --default; programs \$i; bare fast-\$i ;;
+  case \$((i % 4)) in
+    0) bare fast-\$i; static \$i; bare default-\$i --default; programs \$i ;;
+    1) programs \$i; bare fast-\$i; static \$i; bare default-\$i --default ;;
+    2) bare default-\$i --default; programs \$i; bare fast-\$i; static \$i ;;
+    3) static \$i; bare default-\$i --default; programs \$i; bare fast-\$i ;;
   esac
 done
 INNER

@@ -20,10 +20,12 @@ import { PanelBoundary } from './PanelBoundary';
 import { SchedulePanel } from './live/SchedulePanel';
 import { SlidesGrid } from './live/SlidesGrid';
 import { LivePanel } from './live/LivePanel';
-import { SongEditor } from './song/SongEditor';
-import { SermonEditor } from './sermons/SermonEditor';
-import { SettingsDialog } from './settings/SettingsDialog';
-import { CountdownDialog } from './countdown/CountdownDialog';
+import { lazyPanel, prefetchPanelsAfterFirstFrame } from './lazyPanel';
+
+const SongEditor = lazyPanel(() => import('./song/SongEditor').then((m) => m.SongEditor));
+const SermonEditor = lazyPanel(() => import('./sermons/SermonEditor').then((m) => m.SermonEditor));
+const SettingsDialog = lazyPanel(() => import('./settings/SettingsDialog').then((m) => m.SettingsDialog));
+const CountdownDialog = lazyPanel(() => import('./countdown/CountdownDialog').then((m) => m.CountdownDialog));
 
 const ignore = () => {};
 
@@ -76,6 +78,8 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
     startup.themes.then((l) => setThemes((cur) => (cur === NO_THEMES ? l : cur)), ignore);
     startup.settings.then((v) => setSettings((cur) => (cur === initialSettings ? v : cur)), ignore);
   }, [startup]);
+
+  useEffect(prefetchPanelsAfterFirstFrame, []);
 
   // Before the frame is painted, so that no frame shows the previous appearance.
   useLayoutEffect(() => applyAppearance(settings), [settings]);

@@ -6,11 +6,14 @@ import type { ScripturePayload } from '../shared/records';
 import type { SongSummary, Theme } from './types';
 import type { FocusRequest } from './focusRequest';
 import { SongsTab } from './song/SongsTab';
-import { ScripturePanel } from './scripture/ScripturePanel';
-import { SermonsPanel } from './sermons/SermonsPanel';
-import { MediaPanel } from './media/MediaPanel';
-import { ThemesPanel } from './themes/ThemesPanel';
 import { PanelBoundary } from './PanelBoundary';
+import { lazyPanel } from './lazyPanel';
+
+// The rail opens on the songs; the other tabs load after the first frame.
+const ScripturePanel = lazyPanel(() => import('./scripture/ScripturePanel').then((m) => m.ScripturePanel));
+const SermonsPanel = lazyPanel(() => import('./sermons/SermonsPanel').then((m) => m.SermonsPanel));
+const MediaPanel = lazyPanel(() => import('./media/MediaPanel').then((m) => m.MediaPanel));
+const ThemesPanel = lazyPanel(() => import('./themes/ThemesPanel').then((m) => m.ThemesPanel));
 
 export interface ResourceRailProps {
   songs: SongSummary[];

@@ -1,91 +1,17 @@
-// Page-test helpers: Debian's chromium through playwright-core, a static server for
-// the built pages, and a scripted live channel in place of the local server.
-import { createReadStream, existsSync, mkdirSync, statSync } from 'node:fs';
+// Page-test helpers: the browser and the static server (browser.ts), a scripted live
+// channel in place of the local server, and a fake of the program's bridge.
+import { mkdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { createServer, type Server } from 'node:http';
-import { extname, join, normalize, resolve } from 'node:path';
+import { join } from 'node:path';
 import { afterAll, afterEach, beforeAll, beforeEach } from 'vitest';
-import { chromium, type Browser, type Page, type WebSocketRoute } from 'playwright-core';
+import type { Browser, Page, WebSocketRoute } from 'playwright-core';
 import type { LiveState, RenderTheme, Slide } from '../../src/shared/types';
 import { COMMANDS } from '../../src/shared/commands';
 import { createFallbackFacade } from '../../src/shared/facade';
+import { launchBrowser, serveFolder, WEB_DIST, type StaticServer } from './browser';
 
-export const WEB_DIST = resolve(process.env.CR_WEB_DIST ?? join(__dirname, '../../dist'));
-export const PHONE_DIST = resolve(process.env.CR_PHONE_DIST ?? join(WEB_DIST, 'phone'));
 export const LIVE_URL = 'ws://127.0.0.1:4319/ws';
-
-// Debian's headless shell is the same Blink without the full browser's window UI,
-// which costs a renderer and most of a core for every context and idle page.
-const HEADLESS_SHELL = '/usr/bin/chromium-headless-shell';
-
-export async function launchBrowser(): Promise<Browser> {
-  return chromium.launch({
-    executablePath: process.env.CR_CHROMIUM ?? (existsSync(HEADLESS_SHELL) ? HEADLESS_SHELL : '/usr/bin/chromium'),
-    headless: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
-}
-
-const TYPES: Record<string, string> = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-  '.json': 'application/json',
-  '.webmanifest': 'application/manifest+json',
-  '.png': 'image/png',
-  '.svg': 'image/svg+xml',
-};
-
-export interface StaticServer {
-  url: string;
-  port: number;
-  server: Server;
-  close(): Promise<void>;
-}
-
-// Serves a folder on a loopback port; unknown paths answer index.html when fallback is on.
-export type Route = (res: import('node:http').ServerResponse) => void;
-
-export async function serveFolder(
-  dir: string,
-  opts: { fallback?: boolean; port?: number; routes?: Record<string, Route> } = {},
-): Promise<StaticServer> {
-  const server = createServer((req, res) => {
-    const path = decodeURIComponent(new URL(req.url ?? '/', 'http://x').pathname);
-    const route = opts.routes?.[path];
-    if (route) {
-      route(res);
-      return;
-    }
-    let file = normalize(join(dir, path));
-    if (!file.startsWith(dir)) {
-      res.writeHead(403).end();
-      return;
-    }
-    if (existsSync(file) && statSync(file).isDirectory()) file = join(file, 'index.html');
-    if (!existsSync(file)) {
-      if (!opts.fallback) {
-        res.writeHead(404, { 'content-type': 'text/plain' }).end('not found');
-        return;
-      }
-      file = join(dir, 'index.html');
-    }
-    res.writeHead(200, { 'content-type': TYPES[extname(file)] ?? 'application/octet-stream', 'cache-control': 'no-store' });
-    createReadStream(file).pipe(res);
-  });
-  await new Promise<void>((ok) => server.listen(opts.port ?? 0, '127.0.0.1', ok));
-  const port = (server.address() as { port: number }).port;
-  return {
-    url: `http://127.0.0.1:${port}`,
-    port,
-    server,
-    close: () =>
-      new Promise<void>((ok) => {
-        server.closeAllConnections();
-        server.close(() => ok());
-      }),
-  };
-}
+export { launchBrowser, PHONE_DIST, serveFolder, WEB_DIST, type Route, type StaticServer } from './browser';
 
 // A live channel for one page: records what the page sends and sends scripted states.
 export class ScriptedChannel {

@@ -10,9 +10,10 @@ import type { Browser, BrowserContext, Page } from 'playwright-core';
 import WebSocket from 'ws';
 import type { LiveState } from '../../src/shared/types';
 import { CrCmd } from './crCmd';
-import { launchBrowser, serveFolder, WEB_DIST, type StaticServer } from './harness';
+import { launchBrowser, routeToHarness, serveFolder, WEB_DIST, type StaticServer } from './browser';
 
-const DESKTOP_ORIGIN = 'http://127.0.0.1:4319';
+export { routeToHarness };
+
 const START_TIMEOUT = 120000;
 
 export interface RealBackendOptions {
@@ -76,28 +77,6 @@ async function forwardBridge(page: Page, t: RealBackend) {
     const w = window as unknown as Record<string, unknown>;
     const forward = w.__crForward as (text: string) => Promise<string>;
     w.webkit = { messageHandlers: { cr: { postMessage: (text: string) => forward(text) } } };
-  });
-}
-
-// The page's live channel and media addresses name the program's fixed origin; they
-// are carried to the harness's port.
-export async function routeToHarness(page: Page, port: number) {
-  await page.routeWebSocket(/^ws:\/\/127\.0\.0\.1:4319\/ws/, (route) => {
-    const server = new WebSocket(route.url().replace('127.0.0.1:4319', `127.0.0.1:${port}`));
-    const early: string[] = [];
-    server.on('open', () => early.splice(0).forEach((m) => server.send(m)));
-    server.on('message', (m) => route.send(String(m)));
-    server.on('close', () => route.close());
-    server.on('error', () => route.close());
-    route.onMessage((m) => {
-      if (server.readyState === WebSocket.OPEN) server.send(String(m));
-      else early.push(String(m));
-    });
-    route.onClose(() => server.close());
-  });
-  await page.route(`${DESKTOP_ORIGIN}/**`, async (route) => {
-    const url = route.request().url().replace(DESKTOP_ORIGIN, `http://127.0.0.1:${port}`);
-    await route.fulfill({ response: await route.fetch({ url }) });
   });
 }
 

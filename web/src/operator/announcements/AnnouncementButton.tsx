@@ -1,9 +1,12 @@
 import { useCallback, useRef, useState } from 'react';
 import { ChevronDown, Megaphone } from 'lucide-react';
 import type { Banner } from '../../shared/types';
-import { AnnouncementMenu } from './AnnouncementMenu';
 import { TopBarButton } from '../TopBarButton';
 import { useOutsidePress } from '../useOutsidePress';
+import { lazyPanel } from '../lazyPanel';
+
+// The menu and the announcement editor in it load after the first frame.
+const AnnouncementMenu = lazyPanel(() => import('./AnnouncementMenu').then((m) => m.AnnouncementMenu));
 
 // The top bar's announcement button with its drop-down; a press outside both closes it.
 export function AnnouncementButton({ banner }: { banner: Banner | null }) {
