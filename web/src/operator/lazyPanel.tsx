@@ -1,28 +1,34 @@
-import { lazy, Suspense, type ComponentType } from 'react';
+import { useEffect, useState, type ComponentType } from 'react';
 
 // What the operator window's first frame does not show (editors, dialogs, the rail's
 // other tabs) is a chunk of its own: the page's first script is smaller and parses
 // sooner. Every such chunk is fetched once the first frame is on screen, so opening
 // one later rarely waits; until its code has arrived a panel renders nothing.
+// No Suspense: its reveal waits on a timer of React's, which a paused clock holds.
 const loaders: Array<() => Promise<unknown>> = [];
 
 export function lazyPanel<P extends object>(load: () => Promise<ComponentType<P>>): ComponentType<P> {
-  let loading: Promise<{ default: ComponentType<P> }> | undefined;
+  let loaded: ComponentType<P> | null = null;
+  let loading: Promise<ComponentType<P>> | undefined;
   const start = () => {
     if (!loading) {
-      loading = load().then((component) => ({ default: component }));
+      loading = load().then((component) => (loaded = component));
       loading.catch(() => (loading = undefined)); // a later attempt fetches again
     }
     return loading;
   };
   loaders.push(start);
-  const Lazy = lazy(start) as unknown as ComponentType<P>;
   return function LazyPanel(props: P) {
-    return (
-      <Suspense fallback={null}>
-        <Lazy {...props} />
-      </Suspense>
-    );
+    const [Component, setComponent] = useState<ComponentType<P> | null>(() => loaded);
+    useEffect(() => {
+      if (Component) return;
+      let shown = true;
+      start().then((c) => shown && setComponent(() => c), () => {});
+      return () => {
+        shown = false;
+      };
+    }, [Component]);
+    return Component ? <Component {...props} /> : null;
   };
 }
 
