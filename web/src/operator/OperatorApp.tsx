@@ -1,15 +1,14 @@
-import { useCallback, useEffect, useLayoutEffect, useMemo, useState } from 'react';
+import { useCallback, useLayoutEffect, useMemo, useState } from 'react';
 import { useLiveStore, type LiveStore } from '../shared/globals';
 import { waitForState } from '../shared/liveStore';
-import { useFirstPaintReport } from '../shared/firstPaint';
+import { useInvalidate, useQuery } from '../shared/query/useQuery';
 import type { LiveState, ScheduleItemView } from '../shared/types';
 import { applyAppearance } from './appearance';
 import { initialSettings, type AppSettings } from './settings';
 import { createShellActions } from './shellActions';
 import { shortcutFor, toggledMode } from './shortcuts';
-import type { StartupQueries } from './startupQueries';
 import { toast } from './toast';
-import type { SongSummary, Theme } from './types';
+import type { Theme } from './types';
 import { TopBar } from './TopBar';
 import { ResourceRail } from './ResourceRail';
 import { ToastStack } from './ToastStack';
@@ -31,48 +30,23 @@ function onToggle(state: LiveState | null, mode: string) {
 const asList = <T,>(v: unknown): T[] => (Array.isArray(v) ? (v as T[]) : []);
 const asSettings = (v: unknown): AppSettings | null => (v && typeof v === 'object' ? (v as AppSettings) : null);
 
-// The lists before their first answer (an answer is always another array).
-const NO_SONGS: SongSummary[] = [];
-const NO_THEMES: Theme[] = [];
-
-// `store` is attached to the live channel; `startup` holds the first queries, sent
-// before the first render (their answers, where they have arrived, are the first state).
-export function OperatorApp({ store, startup }: { store: LiveStore; startup: StartupQueries }) {
+// `store` is attached to the live channel; the page's first queries, sent before the
+// first render, are in the query store where their answers have arrived.
+export function OperatorApp({ store }: { store: LiveStore }) {
   const state = useLiveStore(store, 'state');
   const connected = useLiveStore(store, 'connected');
+  const invalidate = useInvalidate();
 
-  const early = startup.answers;
-  const [songs, setSongs] = useState<SongSummary[]>(() => ('songs' in early ? asList(early.songs) : NO_SONGS));
-  useFirstPaintReport('operator', songs, NO_SONGS);
-  const [themes, setThemes] = useState<Theme[]>(() => ('themes' in early ? asList(early.themes) : NO_THEMES));
-  const [settings, setSettings] = useState<AppSettings>(() => asSettings(early.settings) ?? initialSettings);
+  const themesQuery = useQuery('listThemes', []);
+  const themes = useMemo(() => asList<Theme>(themesQuery.data), [themesQuery.data]);
+  const settingsQuery = useQuery('getSettings', []);
+  const settings = asSettings(settingsQuery.data) ?? initialSettings;
   const [songEditor, setSongEditor] = useState<{ songId: string | null } | null>(null);
   const [sermonEditor, setSermonEditor] = useState<{ presentationId: string | null; folderId: string | null } | null>(null);
   const [settingsOpen, setSettingsOpen] = useState(false);
   const [countdownOpen, setCountdownOpen] = useState(false);
   const [scriptureFocusSignal, setScriptureFocusSignal] = useState(0);
   const [sermonRefreshSignal, setSermonRefreshSignal] = useState(0);
-
-  const loadSongs = useCallback((q?: string) => {
-    window.api.listSongs(q).then((l: unknown) => setSongs(asList<SongSummary>(l)), ignore);
-  }, []);
-  // The reloads answer whether they worked, so a dialog that changed something can
-  // wait for them and report a failure.
-  const reloadThemes = useCallback(async () => {
-    setThemes(asList<Theme>(await window.api.listThemes()));
-  }, []);
-  const reloadSettings = useCallback(async () => {
-    const s = asSettings(await window.api.getSettings());
-    if (s) setSettings(s);
-  }, []);
-
-  // Startup answers that arrived after the first render; a list or settings that a
-  // later request has set already are kept.
-  useEffect(() => {
-    startup.songs.then((l) => setSongs((cur) => (cur === NO_SONGS ? asList<SongSummary>(l) : cur)), ignore);
-    startup.themes.then((l) => setThemes((cur) => (cur === NO_THEMES ? asList<Theme>(l) : cur)), ignore);
-    startup.settings.then((v) => setSettings((cur) => (cur === initialSettings ? asSettings(v) ?? cur : cur)), ignore);
-  }, [startup]);
 
   // Before the frame is painted, so that no frame shows the previous appearance.
   useLayoutEffect(() => applyAppearance(settings), [settings]);
@@ -100,10 +74,11 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
   );
 
   const closeSongEditor = useCallback(() => setSongEditor(null), []);
+  // The list reloads with the search box's text; the live state comes by the live channel.
   const songSaved = useCallback(() => {
     setSongEditor(null);
-    loadSongs();
-  }, [loadSongs]);
+    invalidate('listSongs');
+  }, [invalidate]);
   const closeSermonEditor = useCallback(() => setSermonEditor(null), []);
   const sermonSaved = useCallback(() => {
     setSermonEditor(null);
@@ -127,11 +102,8 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
       />
       <div className="op-main">
         <ResourceRail
-          songs={songs}
-          themes={themes}
           settings={settings}
           logoUrl={state?.logoUrl ?? null}
-          onSearch={loadSongs}
           onNewSong={() => setSongEditor({ songId: null })}
           onEditSong={(id) => setSongEditor({ songId: id })}
           onAddToSchedule={actions.onAddToSchedule}
@@ -142,7 +114,6 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
           onEditSermon={(presentationId, folderId) => setSermonEditor({ presentationId, folderId })}
           scriptureFocusSignal={scriptureFocusSignal}
           sermonRefreshSignal={sermonRefreshSignal}
-          onThemesChanged={reloadThemes}
         />
         <div className="op-middle">
           <div className="op-schedule-area">
@@ -187,7 +158,7 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
       )}
       {settingsOpen && (
         <PanelBoundary name="Settings" onClose={closeSettings}>
-          <SettingsDialog settings={settings} onSettingsChanged={reloadSettings} onClose={closeSettings} />
+          <SettingsDialog settings={settings} onClose={closeSettings} />
         </PanelBoundary>
       )}
       {countdownOpen && (

@@ -2,7 +2,6 @@ import { useEffect, useRef, useState, type ReactNode } from 'react';
 import { BookOpen, Film, Mic, Music, Palette } from 'lucide-react';
 import { clampRailWidth, readRailWidth, writeRailWidth } from './railWidth';
 import type { AppSettings } from './settings';
-import type { SongSummary, Theme } from './types';
 import { SongsTab } from './song/SongsTab';
 import { ScripturePanel } from './scripture/ScripturePanel';
 import { SermonsPanel } from './sermons/SermonsPanel';
@@ -11,11 +10,8 @@ import { ThemesPanel } from './themes/ThemesPanel';
 import { PanelBoundary } from './PanelBoundary';
 
 export interface ResourceRailProps {
-  songs: SongSummary[];
-  themes: Theme[];
   settings: AppSettings;
   logoUrl: string | null;
-  onSearch: (text: string) => void;
   onNewSong: () => void;
   onEditSong: (id: string) => void;
   onAddToSchedule: (songId: string) => Promise<boolean>;
@@ -26,7 +22,6 @@ export interface ResourceRailProps {
   onEditSermon: (presentationId: string | null, folderId: string | null) => void;
   scriptureFocusSignal: number;
   sermonRefreshSignal: number;
-  onThemesChanged: () => Promise<void>;
 }
 
 type Tab = 'songs' | 'scripture' | 'sermons' | 'media' | 'themes';
@@ -102,8 +97,6 @@ export function ResourceRail(props: ResourceRailProps) {
             <PanelBoundary key={tab} name={label}>
             {tab === 'songs' && (
               <SongsTab
-                songs={props.songs}
-                onSearch={props.onSearch}
                 onNewSong={props.onNewSong}
                 onEditSong={props.onEditSong}
                 onAddToSchedule={props.onAddToSchedule}
@@ -134,7 +127,7 @@ export function ResourceRail(props: ResourceRailProps) {
               />
             )}
             {tab === 'themes' && (
-              <ThemesPanel themes={props.themes} onThemesChanged={props.onThemesChanged} confirmBeforeDelete={settings.confirmBeforeDelete} />
+              <ThemesPanel confirmBeforeDelete={settings.confirmBeforeDelete} />
             )}
             </PanelBoundary>
           </div>

@@ -1,33 +1,56 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import type { Api } from '../shared/facade';
+import { createQueryStore } from '../shared/query/queryStore';
 import { sendStartupQueries, settledOrAfter } from './startupQueries';
 
 const never = () => new Promise<unknown>(() => {});
+const noApi = () => ({}) as Api;
 
 describe('startup queries', () => {
   afterEach(() => vi.useRealTimers());
 
-  it('keeps the answers that arrive, and a failing or throwing query leaves its answer out', async () => {
-    const q = sendStartupQueries({
-      listSongs: async () => [{ id: 's1' }],
-      listThemes: async () => {
-        throw new Error('no store');
+  it('puts the answers that arrive in the store, and a failing or throwing query leaves its entry empty', async () => {
+    const store = createQueryStore(noApi);
+    const q = sendStartupQueries(
+      {
+        listSongs: async () => [{ id: 's1' }],
+        listThemes: async () => {
+          throw new Error('no store');
+        },
+        getSettings: () => {
+          throw new Error('no bridge');
+        },
       },
-      getSettings: () => {
-        throw new Error('no bridge');
-      },
-    });
+      store,
+    );
     await settledOrAfter(q, 1000);
-    expect(q.answers).toEqual({ songs: [{ id: 's1' }] });
+    expect(store.get('listSongs', [])).toMatchObject({ status: 'success', data: [{ id: 's1' }] });
+    expect(store.get('listThemes', []).data).toBeUndefined();
+    expect(store.get('getSettings', []).data).toBeUndefined();
+  });
+
+  it('leaves an entry that the page has filled itself before the answer came', async () => {
+    const store = createQueryStore(noApi);
+    let answer = (_: unknown) => {};
+    const q = sendStartupQueries({ listSongs: () => new Promise((r) => (answer = r)), listThemes: never, getSettings: never }, store);
+    store.setData('listSongs', [], ['newer']);
+    answer(['older']);
+    await q.songs;
+    expect(store.get('listSongs', []).data).toEqual(['newer']);
   });
 
   it('waits for every query, never longer than the cap', async () => {
     vi.useFakeTimers();
+    const store = createQueryStore(noApi);
     let answer = (_: unknown) => {};
-    const q = sendStartupQueries({
-      listSongs: () => new Promise((r) => (answer = r)),
-      listThemes: async () => [],
-      getSettings: never,
-    });
+    const q = sendStartupQueries(
+      {
+        listSongs: () => new Promise((r) => (answer = r)),
+        listThemes: async () => [],
+        getSettings: never,
+      },
+      store,
+    );
     let done = false;
     void settledOrAfter(q, 300).then(() => (done = true));
     answer([]);
@@ -35,6 +58,6 @@ describe('startup queries', () => {
     expect(done).toBe(false);
     await vi.advanceTimersByTimeAsync(1);
     expect(done).toBe(true);
-    expect(Object.keys(q.answers).sort()).toEqual(['songs', 'themes']);
+    expect(['listSongs', 'listThemes', 'getSettings'].map((m) => store.get(m as 'listSongs', []).status)).toEqual(['success', 'success', 'loading']);
   });
 });

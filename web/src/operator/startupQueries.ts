@@ -3,34 +3,37 @@
 // failed, never longer than `capMs`, so that the first frame already shows the songs
 // and the operator's settings.
 import type { Api } from '../shared/globals';
+import type { QueryStore } from '../shared/query/queryStore';
 
 export interface StartupQueries {
   songs: Promise<unknown>;
   themes: Promise<unknown>;
   settings: Promise<unknown>;
-  // The answers that have arrived, by query.
-  answers: { songs?: unknown; themes?: unknown; settings?: unknown };
 }
 
 type Queried = Pick<Api, 'listSongs' | 'listThemes' | 'getSettings'>;
+// The three take no arguments.
+const NO_ARGS = [] as never;
 
-export function sendStartupQueries(api: Queried): StartupQueries {
-  const answers: StartupQueries['answers'] = {};
-  const kept = <K extends keyof StartupQueries['answers']>(key: K, ask: () => Promise<unknown>) => {
+// Each answer goes into the page's query store as it arrives, so the panels that read
+// it find it there; one that a request of the page's own has answered first is dropped.
+export function sendStartupQueries(api: Queried, queries: Pick<QueryStore, 'get' | 'setData'>): StartupQueries {
+  const seeded = <M extends keyof Queried>(method: M, ask: () => Promise<unknown>) => {
     let p: Promise<unknown>;
     try {
       p = Promise.resolve(ask());
     } catch (e) {
       p = Promise.reject(e);
     }
-    p.then((v) => void (answers[key] = v), () => {});
+    p.then((v) => {
+      if (queries.get(method, NO_ARGS).data === undefined) queries.setData(method, NO_ARGS, v as never);
+    }, () => {});
     return p;
   };
   return {
-    songs: kept('songs', () => api.listSongs()),
-    themes: kept('themes', () => api.listThemes()),
-    settings: kept('settings', () => api.getSettings()),
-    answers,
+    songs: seeded('listSongs', () => api.listSongs()),
+    themes: seeded('listThemes', () => api.listThemes()),
+    settings: seeded('getSettings', () => api.getSettings()),
   };
 }
 
