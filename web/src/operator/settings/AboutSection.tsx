@@ -1,5 +1,5 @@
-import { useEffect, useState } from 'react';
 import { Info } from 'lucide-react';
+import { useQuery } from '../../shared/query/useQuery';
 import logoUrl from '../logo.png';
 import { platformName } from './settingsLabels';
 import { SettingsSection } from './SettingsSection';
@@ -18,17 +18,7 @@ function readAppInfo(v: unknown): AppInfo | null {
 }
 
 export function AboutSection() {
-  const [info, setInfo] = useState<AppInfo | null>(null);
-  useEffect(() => {
-    let live = true;
-    window.api.appInfo().then(
-      (v: unknown) => live && setInfo(readAppInfo(v)),
-      () => {},
-    );
-    return () => {
-      live = false;
-    };
-  }, []);
+  const info = readAppInfo(useQuery('appInfo', []).data);
   return (
     <SettingsSection title="About" icon={<Info size={16} aria-hidden />}>
       <div className="op-about">
