@@ -1,5 +1,6 @@
-import { useCallback, useEffect, useRef, useState } from 'react';
+import { useCallback, useRef, useState } from 'react';
 import { ChevronDown, Plus } from 'lucide-react';
+import { useInvalidate, useQuery } from '../../shared/query/useQuery';
 import { useConfirm } from '../confirm';
 import { failToast } from './failToast';
 import { LineupEntry } from './LineupEntry';
@@ -16,17 +17,15 @@ export interface LineupSwitcherProps {
 // switch, rename, delete and create line-ups.
 export function LineupSwitcher({ scheduleId, confirmBeforeDelete }: LineupSwitcherProps) {
   const confirm = useConfirm();
-  const [list, setList] = useState<Lineup[]>([]);
+  const lineups = useQuery('listSchedules', []);
+  const list = asLineups(lineups.data);
+  const invalidate = useInvalidate();
   const [open, setOpen] = useState(false);
   const [filter, setFilter] = useState('');
   const [renaming, setRenaming] = useState<{ id: string; name: string } | null>(null);
   const bar = useRef<HTMLDivElement>(null);
 
-  const reload = useCallback(
-    () => window.api.listSchedules().then((l: unknown) => setList(asLineups(l)), () => setList([])),
-    [],
-  );
-  useEffect(() => void reload(), [reload]);
+  const reload = () => invalidate('listSchedules');
   const close = useCallback(() => {
     setOpen(false);
     setFilter('');
