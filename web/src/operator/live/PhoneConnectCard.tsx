@@ -1,5 +1,6 @@
-import { useEffect, useState } from 'react';
+import { useState } from 'react';
 import { Smartphone } from 'lucide-react';
+import { useQuery } from '../../shared/query/useQuery';
 import { toast } from '../toast';
 
 interface PhoneInfo {
@@ -7,23 +8,10 @@ interface PhoneInfo {
   qrSvg: string | null;
 }
 
-// The first phone address and its QR code, asked for once; null until then or without one.
-function usePhoneInfo(): PhoneInfo | null {
-  const [info, setInfo] = useState<PhoneInfo | null>(null);
-  useEffect(() => {
-    let live = true;
-    window.api.getRemoteInfo().then(
-      (r: { urls?: unknown; qrSvg?: unknown } | null) => {
-        const url = Array.isArray(r?.urls) ? r.urls[0] : undefined;
-        if (live && typeof url === 'string') setInfo({ url, qrSvg: typeof r?.qrSvg === 'string' ? r.qrSvg : null });
-      },
-      () => {},
-    );
-    return () => {
-      live = false;
-    };
-  }, []);
-  return info;
+// The first phone address and its QR code; null until then or without one.
+function readPhoneInfo(r: { urls?: unknown; qrSvg?: unknown } | null | undefined): PhoneInfo | null {
+  const url = Array.isArray(r?.urls) ? r.urls[0] : undefined;
+  return typeof url === 'string' ? { url, qrSvg: typeof r?.qrSvg === 'string' ? r.qrSvg : null } : null;
 }
 
 function copy(text: string) {
@@ -37,7 +25,7 @@ function copy(text: string) {
 
 // How a phone on the same network reaches the view-only page.
 export function PhoneConnectCard() {
-  const info = usePhoneInfo();
+  const info = readPhoneInfo(useQuery('getRemoteInfo', []).data);
   const [expanded, setExpanded] = useState(false);
   if (!info) return null;
   return (
