@@ -2,11 +2,13 @@ import { useCallback, useLayoutEffect, useMemo, useState } from 'react';
 import { useLiveStore, type LiveStore } from '../shared/globals';
 import { waitForState } from '../shared/liveStore';
 import { useInvalidate, useQuery } from '../shared/query/useQuery';
+import type { Api } from '../shared/facade';
+import { useApi } from '../shared/useApi';
 import type { LiveState, ScheduleItemView } from '../shared/types';
 import { applyAppearance } from './appearance';
-import { initialSettings, type AppSettings } from './settings';
+import { initialSettings } from './settings';
 import { createShellActions } from './shellActions';
-import { shortcutFor, toggledMode } from './shortcuts';
+import { shortcutFor, toggledMode, type ToggleMode } from './shortcuts';
 import { toast } from './toast';
 import type { Theme } from './types';
 import { TopBar } from './TopBar';
@@ -23,24 +25,22 @@ import { CountdownDialog } from './countdown/CountdownDialog';
 
 const ignore = () => {};
 
-function onToggle(state: LiveState | null, mode: string) {
-  window.api.setOutputMode(toggledMode(state, mode)).catch(ignore);
+function toggle(api: Api, state: LiveState | null, mode: ToggleMode) {
+  api.setOutputMode(toggledMode(state, mode)).catch(ignore);
 }
 
-const asList = <T,>(v: unknown): T[] => (Array.isArray(v) ? (v as T[]) : []);
-const asSettings = (v: unknown): AppSettings | null => (v && typeof v === 'object' ? (v as AppSettings) : null);
+const NO_THEMES: Theme[] = [];
 
 // `store` is attached to the live channel; the page's first queries, sent before the
 // first render, are in the query store where their answers have arrived.
 export function OperatorApp({ store }: { store: LiveStore }) {
+  const api = useApi();
   const state = useLiveStore(store, 'state');
   const connected = useLiveStore(store, 'connected');
   const invalidate = useInvalidate();
 
-  const themesQuery = useQuery('listThemes', []);
-  const themes = useMemo(() => asList<Theme>(themesQuery.data), [themesQuery.data]);
-  const settingsQuery = useQuery('getSettings', []);
-  const settings = asSettings(settingsQuery.data) ?? initialSettings;
+  const themes = useQuery('listThemes', []).data ?? NO_THEMES;
+  const settings = useQuery('getSettings', []).data ?? initialSettings;
   const [songEditor, setSongEditor] = useState<{ songId: string | null } | null>(null);
   const [sermonEditor, setSermonEditor] = useState<{ presentationId: string | null; folderId: string | null } | null>(null);
   const [settingsOpen, setSettingsOpen] = useState(false);
@@ -59,18 +59,18 @@ export function OperatorApp({ store }: { store: LiveStore }) {
       if (shortcut.preventDefault) e.preventDefault();
       const a = shortcut.action;
       if (a.kind === 'scriptureFocus') setScriptureFocusSignal((n) => n + 1);
-      else if (a.kind === 'next') window.api.nextSlide().catch(ignore);
-      else if (a.kind === 'prev') window.api.prevSlide().catch(ignore);
-      else if (a.kind === 'toggle') onToggle(state, a.mode);
-      else window.api.setOutputMode('clear').catch(ignore);
+      else if (a.kind === 'next') api.nextSlide().catch(ignore);
+      else if (a.kind === 'prev') api.prevSlide().catch(ignore);
+      else if (a.kind === 'toggle') toggle(api, state, a.mode);
+      else api.setOutputMode('clear').catch(ignore);
     };
     window.addEventListener('keydown', onKey);
     return () => window.removeEventListener('keydown', onKey);
-  }, [state]);
+  }, [api, state]);
 
   const actions = useMemo(
-    () => createShellActions(window.api, () => store.get().state, toast, (test, ms) => waitForState(store, test, ms)),
-    [store],
+    () => createShellActions(api, () => store.get().state, toast, (test, ms) => waitForState(store, test, ms)),
+    [api, store],
   );
 
   const closeSongEditor = useCallback(() => setSongEditor(null), []);
@@ -95,7 +95,7 @@ export function OperatorApp({ store }: { store: LiveStore }) {
       <TopBar
         state={state}
         connected={connected}
-        onToggle={onToggle}
+        onToggle={(s, mode) => toggle(api, s, mode)}
         stageEnabled={settings.stageEnabled}
         onOpenSettings={() => setSettingsOpen(true)}
         onOpenCountdown={() => setCountdownOpen(true)}

@@ -2,6 +2,7 @@ import { useEffect, useRef, useState, type ReactNode } from 'react';
 import { BookOpen, Film, Mic, Music, Palette } from 'lucide-react';
 import { clampRailWidth, readRailWidth, writeRailWidth } from './railWidth';
 import type { AppSettings } from './settings';
+import type { ScripturePayload } from '../shared/records';
 import { SongsTab } from './song/SongsTab';
 import { ScripturePanel } from './scripture/ScripturePanel';
 import { SermonsPanel } from './sermons/SermonsPanel';
@@ -15,8 +16,8 @@ export interface ResourceRailProps {
   onNewSong: () => void;
   onEditSong: (id: string) => void;
   onAddToSchedule: (songId: string) => Promise<boolean>;
-  onAddScripture: (payload: unknown) => Promise<boolean>;
-  onAddScriptureAndGoLive: (payload: unknown) => Promise<boolean>;
+  onAddScripture: (payload: ScripturePayload) => Promise<boolean>;
+  onAddScriptureAndGoLive: (payload: ScripturePayload) => Promise<boolean>;
   onAddSermonToSchedule: (id: string) => Promise<boolean>;
   onAddMediaToSchedule: (id: string) => Promise<boolean>;
   onEditSermon: (presentationId: string | null, folderId: string | null) => void;

@@ -2,15 +2,17 @@ import { useEffect, useState } from 'react';
 import { Monitor, Play, Settings, Timer } from 'lucide-react';
 import type { LiveState } from '../shared/types';
 import { errorText } from '../shared/errorText';
+import { useApi } from '../shared/useApi';
 import { AnnouncementButton } from './announcements/AnnouncementButton';
 import { TopBarButton } from './TopBarButton';
+import type { ToggleMode } from './shortcuts';
 import { toast } from './toast';
 import logoUrl from './logo.png';
 
 export interface TopBarProps {
   state: LiveState | null;
   connected: boolean;
-  onToggle: (state: LiveState | null, mode: string) => void;
+  onToggle: (state: LiveState | null, mode: ToggleMode) => void;
   stageEnabled: boolean;
   onOpenSettings: () => void;
   onOpenCountdown: () => void;
@@ -18,33 +20,35 @@ export interface TopBarProps {
 
 // Whether the stage window is open and whether a second display exists; null until known.
 function useStageWindow() {
+  const api = useApi();
   const [open, setOpen] = useState<boolean | null>(null);
   const [multipleDisplays, setMultipleDisplays] = useState<boolean | null>(null);
   useEffect(() => {
     let live = true;
-    window.api.getStageWindowOpen().then(
-      (v: unknown) => live && setOpen(v === true),
+    api.getStageWindowOpen().then(
+      (v) => live && setOpen(v),
       () => {},
     );
-    window.api.listDisplays().then(
-      (list: unknown) => live && setMultipleDisplays(Array.isArray(list) && list.length > 1),
+    api.listDisplays().then(
+      (list) => live && setMultipleDisplays(list.length > 1),
       () => {},
     );
-    const stop = window.api.onStageWindowOpen((v) => setOpen(v === true));
+    const stop = api.onStageWindowOpen(setOpen);
     return () => {
       live = false;
       stop();
     };
-  }, []);
+  }, [api]);
   return { open: open === true, multipleDisplays: multipleDisplays === true };
 }
 
 export function TopBar({ state, connected, onToggle, stageEnabled, onOpenSettings, onOpenCountdown }: TopBarProps) {
+  const api = useApi();
   const stage = useStageWindow();
   const mode = state?.outputMode ?? 'clear';
-  const toggle = (m: string) => onToggle(state, m);
+  const toggle = (m: ToggleMode) => onToggle(state, m);
   const toggleStage = () => {
-    window.api.toggleStageWindow().catch((e: unknown) => toast.error(errorText(e, 'Could not toggle the stage display')));
+    api.toggleStageWindow().catch((e: unknown) => toast.error(errorText(e, 'Could not toggle the stage display')));
   };
   return (
     <header className="op-topbar">
@@ -53,7 +57,7 @@ export function TopBar({ state, connected, onToggle, stageEnabled, onOpenSetting
         type="button"
         className="op-go-live"
         title="Go Live (advance with Space)"
-        onClick={() => window.api.nextSlide().catch(() => {})}
+        onClick={() => api.nextSlide().catch(() => {})}
       >
         <Play size={16} aria-hidden />
         Go Live

@@ -1,20 +1,7 @@
-// The operator's settings record as "settings:getAll" answers it, and the values in
-// force until that answer arrives.
-export interface AppSettings {
-  uiTheme: string;
-  uiFontScale: number;
-  confirmBeforeDelete: boolean;
-  defaultTranslationId: string | null;
-  defaultLinesPerSlide: number;
-  hiddenTranslationIds: string[];
-  autoDownloadUpdates: boolean;
-  clockEnabled: boolean;
-  clockPosition: string;
-  stageEnabled: boolean;
-  stageAutoOpen: boolean;
-  stageLayout: boolean;
-  keepOutputOnClose: boolean;
-}
+// The operator's settings in force until "settings:getAll" answers.
+import type { AppSettings } from '../shared/records';
+
+export type { AppSettings };
 
 export const initialSettings: AppSettings = Object.freeze({
   uiTheme: 'dark',

@@ -3,10 +3,11 @@ import { startsBannerAfterSave } from './announcements/AnnouncementMenu';
 import { applyAppearance } from './appearance';
 import { createClickSorter } from './clickSorter';
 import { readRailWidth, writeRailWidth } from './railWidth';
-import { createShellActions, NEW_ROW_WAIT_MS } from './shellActions';
+import { createShellActions, NEW_ROW_WAIT_MS, type ShellActions } from './shellActions';
 import { createLiveStore, waitForState } from '../shared/liveStore';
 import { ownsKeys, shortcutFor, toggledMode } from './shortcuts';
 import { createToastStore, type Toast } from './toast';
+import type { ScripturePayload } from '../shared/records';
 import type { LiveState } from '../shared/types';
 
 const el = (tagName: string, extra: Record<string, unknown> = {}) => ({ tagName, ...extra }) as unknown as EventTarget;
@@ -144,6 +145,8 @@ describe('timers', () => {
   });
 });
 
+const PASSAGE: ScripturePayload = { translationId: 'WEB', bookId: 'JHN', chapter: 3, verseStart: 16, verseEnd: 16, mode: 'auto' };
+
 describe('shell actions', () => {
   const rowsOf = (...ids: string[]) => ({ schedule: ids.map((id) => ({ id })) }) as LiveState;
 
@@ -154,7 +157,7 @@ describe('shell actions', () => {
     const waits: number[] = [];
     const method = (name: string) => (...args: unknown[]) => {
       calls.push(`${name}(${args.map((a) => JSON.stringify(a)).join(',')})`);
-      return name in fail ? Promise.reject(fail[name]) : Promise.resolve(null);
+      return name in fail ? Promise.reject(fail[name]) : Promise.resolve();
     };
     const api = {
       addSongToSchedule: method('addSongToSchedule'),
@@ -174,12 +177,12 @@ describe('shell actions', () => {
   it('adds a passage and puts live the row the add produced, once its state arrives', async () => {
     // A state without the new row (another change) comes first; the new row lands mid-list.
     const { actions, calls, errors, waits } = setup({}, rowsOf('a', 'b', 'c'), [rowsOf('a', 'c'), rowsOf('a', 'new', 'c')]);
-    expect(await actions.onAddScriptureAndGoLive({ ref: 'John 3:16' })).toBe(true);
-    expect(calls).toEqual(['addScriptureToSchedule({"ref":"John 3:16"})', 'goLive(1)']);
+    expect(await actions.onAddScriptureAndGoLive(PASSAGE)).toBe(true);
+    expect(calls).toEqual([`addScriptureToSchedule(${JSON.stringify(PASSAGE)})`, 'goLive(1)']);
     expect(errors).toEqual([]);
     expect(waits).toEqual([NEW_ROW_WAIT_MS]);
     const empty = setup({}, null, [rowsOf('x')]);
-    await empty.actions.onAddScriptureAndGoLive({});
+    await empty.actions.onAddScriptureAndGoLive(PASSAGE);
     expect(empty.calls[1]).toBe('goLive(0)');
   });
 
@@ -188,9 +191,9 @@ describe('shell actions', () => {
     let addCount = 0;
     const calls: string[] = [];
     const api = {
-      addSongToSchedule: async () => null,
-      addPresentationToSchedule: async () => null,
-      addMediaToSchedule: async () => null,
+      addSongToSchedule: async () => {},
+      addPresentationToSchedule: async () => {},
+      addMediaToSchedule: async () => {},
       addScriptureToSchedule: async () => {
         calls.push('add');
         rows = [...rows, `new${++addCount}`];
@@ -204,36 +207,36 @@ describe('shell actions', () => {
       return test(s) ? s : null;
     };
     const actions = createShellActions(api, () => rowsOf(...rows), { error: () => {} }, wait);
-    const [first, second] = await Promise.all([actions.onAddScriptureAndGoLive({}), actions.onAddScriptureAndGoLive({})]);
+    const [first, second] = await Promise.all([actions.onAddScriptureAndGoLive(PASSAGE), actions.onAddScriptureAndGoLive(PASSAGE)]);
     expect([first, second]).toEqual([true, true]);
     expect(calls).toEqual(['add', 'goLive(1)', 'add', 'goLive(2)']);
   });
 
   it('puts nothing live when the add fails or its row never arrives, with one notice', async () => {
     const { actions, calls, errors } = setup({ addScriptureToSchedule: 'Error: no such book' });
-    expect(await actions.onAddScriptureAndGoLive({})).toBe(false);
-    expect(calls).toEqual(['addScriptureToSchedule({})']);
+    expect(await actions.onAddScriptureAndGoLive(PASSAGE)).toBe(false);
+    expect(calls).toEqual([`addScriptureToSchedule(${JSON.stringify(PASSAGE)})`]);
     expect(errors).toEqual(['no such book']);
     const lost = setup({}, rowsOf('a'), [rowsOf('a')]);
-    expect(await lost.actions.onAddScriptureAndGoLive({})).toBe(false);
-    expect(lost.calls).toEqual(['addScriptureToSchedule({})']);
+    expect(await lost.actions.onAddScriptureAndGoLive(PASSAGE)).toBe(false);
+    expect(lost.calls).toEqual([`addScriptureToSchedule(${JSON.stringify(PASSAGE)})`]);
     expect(lost.errors).toEqual(['The passage was added, but its row did not arrive; nothing was put live']);
     const failedLive = setup({ goLive: '' }, rowsOf(), [rowsOf('n')]);
-    await failedLive.actions.onAddScriptureAndGoLive({});
+    await failedLive.actions.onAddScriptureAndGoLive(PASSAGE);
     expect(failedLive.errors).toEqual(['Could not put the passage live']);
   });
 
-  it.each([
-    ['onAddToSchedule', 'addSongToSchedule', 'Could not add the song to the schedule'],
-    ['onAddScripture', 'addScriptureToSchedule', 'Could not add the passage to the schedule'],
-    ['onAddSermonToSchedule', 'addPresentationToSchedule', 'Could not add the sermon to the schedule'],
-    ['onAddMediaToSchedule', 'addMediaToSchedule', 'Could not add the media to the schedule'],
-  ] as const)('%s calls %s and shows its failure', async (action, method, fallback) => {
+  it.each<[string, (a: ShellActions) => Promise<boolean>, string, unknown, string]>([
+    ['onAddToSchedule', (a) => a.onAddToSchedule('x'), 'addSongToSchedule', 'x', 'Could not add the song to the schedule'],
+    ['onAddScripture', (a) => a.onAddScripture(PASSAGE), 'addScriptureToSchedule', PASSAGE, 'Could not add the passage to the schedule'],
+    ['onAddSermonToSchedule', (a) => a.onAddSermonToSchedule('x'), 'addPresentationToSchedule', 'x', 'Could not add the sermon to the schedule'],
+    ['onAddMediaToSchedule', (a) => a.onAddMediaToSchedule('x'), 'addMediaToSchedule', 'x', 'Could not add the media to the schedule'],
+  ])('%s calls its command and shows its failure', async (_action, run, method, arg, fallback) => {
     const ok = setup();
-    expect(await ok.actions[action]('x')).toBe(true);
-    expect(ok.calls).toEqual([`${method}("x")`]);
+    expect(await run(ok.actions)).toBe(true);
+    expect(ok.calls).toEqual([`${method}(${JSON.stringify(arg)})`]);
     const failed = setup({ [method]: new Error('Error: ') });
-    expect(await failed.actions[action]('x')).toBe(false);
+    expect(await run(failed.actions)).toBe(false);
     expect(failed.errors).toEqual([fallback]);
   });
 });

@@ -1,5 +1,6 @@
 import { errorText } from '../shared/errorText';
 import type { Api } from '../shared/api';
+import type { ScripturePayload } from '../shared/records';
 import type { LiveState } from '../shared/types';
 
 type Notify = { error(text: string): void };
@@ -13,8 +14,8 @@ type ScheduleApi = Pick<Api, 'addSongToSchedule' | 'addScriptureToSchedule' | 'a
 
 export interface ShellActions {
   onAddToSchedule(songId: string): Promise<boolean>;
-  onAddScripture(payload: unknown): Promise<boolean>;
-  onAddScriptureAndGoLive(payload: unknown): Promise<boolean>;
+  onAddScripture(payload: ScripturePayload): Promise<boolean>;
+  onAddScriptureAndGoLive(payload: ScripturePayload): Promise<boolean>;
   onAddSermonToSchedule(id: string): Promise<boolean>;
   onAddMediaToSchedule(id: string): Promise<boolean>;
 }
@@ -34,7 +35,7 @@ export function createShellActions(api: ScheduleApi, liveState: () => LiveState 
   // The row to put live is the one the add produced: the row that was not there
   // before, once the state holding it arrives. Guessing a position could put
   // another item on the projector.
-  const addAndGoLive = (payload: unknown) => {
+  const addAndGoLive = (payload: ScripturePayload) => {
     const before = new Set((liveState()?.schedule ?? []).map((row) => row.id));
     const isNew = (row: { id: string }) => !before.has(row.id);
     return run('Could not put the passage live', async () => {

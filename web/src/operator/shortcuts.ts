@@ -1,11 +1,14 @@
 import type { LiveState } from '../shared/types';
 
+// The output modes a key or a top-bar button switches on and off.
+export type ToggleMode = 'logo' | 'blank' | 'clear';
+
 // What a key press on the operator window asks for.
 export type ShortcutAction =
   | { kind: 'scriptureFocus' }
   | { kind: 'next' }
   | { kind: 'prev' }
-  | { kind: 'toggle'; mode: 'logo' | 'blank' | 'clear' }
+  | { kind: 'toggle'; mode: ToggleMode }
   | { kind: 'clear' };
 
 export interface KeyPress {
@@ -36,7 +39,7 @@ export function ownsKeys(target: EventTarget | null): boolean {
   return el.isContentEditable === true;
 }
 
-const TOGGLES: Record<string, 'logo' | 'blank' | 'clear'> = {
+const TOGGLES: Record<string, ToggleMode> = {
   l: 'logo', L: 'logo', F1: 'logo',
   b: 'blank', B: 'blank', F2: 'blank',
   c: 'clear', C: 'clear', F3: 'clear',
@@ -57,6 +60,6 @@ export function shortcutFor(e: KeyPress): Shortcut | null {
 }
 
 // The mode that a toggle sends: back to the live slide when that mode already shows.
-export function toggledMode(state: LiveState | null, mode: string): string {
+export function toggledMode(state: LiveState | null, mode: ToggleMode): ToggleMode | 'live' {
   return state?.outputMode === mode ? 'live' : mode;
 }

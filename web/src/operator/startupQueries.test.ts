@@ -1,9 +1,11 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { Api } from '../shared/facade';
+import type { Song } from '../shared/records';
 import { createQueryStore } from '../shared/query/queryStore';
 import { sendStartupQueries, settledOrAfter } from './startupQueries';
 
-const never = () => new Promise<unknown>(() => {});
+const never = <T,>() => new Promise<T>(() => {});
+const song = { id: 's1' } as Song;
 const noApi = () => ({}) as Api;
 
 describe('startup queries', () => {
@@ -13,7 +15,7 @@ describe('startup queries', () => {
     const store = createQueryStore(noApi);
     const q = sendStartupQueries(
       {
-        listSongs: async () => [{ id: 's1' }],
+        listSongs: async () => [song],
         listThemes: async () => {
           throw new Error('no store');
         },
@@ -24,25 +26,25 @@ describe('startup queries', () => {
       store,
     );
     await settledOrAfter(q, 1000);
-    expect(store.get('listSongs', [])).toMatchObject({ status: 'success', data: [{ id: 's1' }] });
+    expect(store.get('listSongs', [])).toMatchObject({ status: 'success', data: [song] });
     expect(store.get('listThemes', []).data).toBeUndefined();
     expect(store.get('getSettings', []).data).toBeUndefined();
   });
 
   it('leaves an entry that the page has filled itself before the answer came', async () => {
     const store = createQueryStore(noApi);
-    let answer = (_: unknown) => {};
+    let answer = (_: Song[]) => {};
     const q = sendStartupQueries({ listSongs: () => new Promise((r) => (answer = r)), listThemes: never, getSettings: never }, store);
-    store.setData('listSongs', [], ['newer']);
-    answer(['older']);
+    store.setData('listSongs', [], [song]);
+    answer([]);
     await q.songs;
-    expect(store.get('listSongs', []).data).toEqual(['newer']);
+    expect(store.get('listSongs', []).data).toEqual([song]);
   });
 
   it('waits for every query, never longer than the cap', async () => {
     vi.useFakeTimers();
     const store = createQueryStore(noApi);
-    let answer = (_: unknown) => {};
+    let answer = (_: Song[]) => {};
     const q = sendStartupQueries(
       {
         listSongs: () => new Promise((r) => (answer = r)),

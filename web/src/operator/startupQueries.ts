@@ -3,30 +3,30 @@
 // failed, never longer than `capMs`, so that the first frame already shows the songs
 // and the operator's settings.
 import type { Api } from '../shared/globals';
-import type { QueryStore } from '../shared/query/queryStore';
-
-export interface StartupQueries {
-  songs: Promise<unknown>;
-  themes: Promise<unknown>;
-  settings: Promise<unknown>;
-}
+import type { QueryAnswer, QueryStore } from '../shared/query/queryStore';
 
 type Queried = Pick<Api, 'listSongs' | 'listThemes' | 'getSettings'>;
-// The three take no arguments.
-const NO_ARGS = [] as never;
+
+export interface StartupQueries {
+  songs: Promise<QueryAnswer<'listSongs'>>;
+  themes: Promise<QueryAnswer<'listThemes'>>;
+  settings: Promise<QueryAnswer<'getSettings'>>;
+}
 
 // Each answer goes into the page's query store as it arrives, so the panels that read
 // it find it there; one that a request of the page's own has answered first is dropped.
 export function sendStartupQueries(api: Queried, queries: Pick<QueryStore, 'get' | 'setData'>): StartupQueries {
-  const seeded = <M extends keyof Queried>(method: M, ask: () => Promise<unknown>) => {
-    let p: Promise<unknown>;
+  const seeded = <M extends keyof Queried>(method: M, ask: () => Promise<QueryAnswer<M>>) => {
+    let p: Promise<QueryAnswer<M>>;
     try {
       p = Promise.resolve(ask());
     } catch (e) {
       p = Promise.reject(e);
     }
+    // The three take no arguments.
+    const args = [] as never;
     p.then((v) => {
-      if (queries.get(method, NO_ARGS).data === undefined) queries.setData(method, NO_ARGS, v as never);
+      if (queries.get(method, args).data === undefined) queries.setData(method, args, v);
     }, () => {});
     return p;
   };

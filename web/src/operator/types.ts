@@ -1,11 +1,7 @@
-import type { RenderTheme } from '../shared/types';
+import type { Song } from '../shared/records';
 
 // A theme as "themes:list" answers it; the shell only hands it on.
-export type Theme = RenderTheme & Record<string, unknown>;
+export type { Theme } from '../shared/records';
 
-// One row of "songs:list".
-export interface SongSummary {
-  id: string;
-  title: string;
-  author: string | null;
-}
+// What the songs list shows of a row of "songs:list".
+export type SongSummary = Pick<Song, 'id' | 'title' | 'author'>;

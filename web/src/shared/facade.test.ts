@@ -1,6 +1,7 @@
-import { describe, expect, it } from 'vitest';
-import { COMMANDS } from './commands';
+import { describe, expect, expectTypeOf, it } from 'vitest';
+import { call, COMMANDS } from './commands';
 import { createFacade, createFallbackFacade, type Api } from './facade';
+import type { BibleVerse, SongDetail } from './records';
 
 function recordingFacade() {
   const calls: Array<[string, Record<string, unknown>]> = [];
@@ -101,11 +102,12 @@ const CASES: Array<[keyof Api, unknown[], string, Record<string, unknown>]> = [
 ];
 
 describe('command facade', () => {
-  it('has 70 members: 68 commands and the two event subscriptions', () => {
+  it('has 70 members in table order: 68 commands and the two event subscriptions', () => {
     const { api } = recordingFacade();
-    expect(Object.keys(api)).toHaveLength(70);
-    expect(new Set(CASES.map(([m]) => m)).size).toBe(68);
-    expect(COMMANDS).toHaveLength(68);
+    const methods = [...new Set(CASES.map(([m]) => m))];
+    expect(methods).toHaveLength(68);
+    expect(Object.keys(COMMANDS)).toEqual(methods);
+    expect(Object.keys(api)).toEqual([...methods, 'onStageWindowOpen', 'onStageLayout']);
   });
 
   it.each(CASES)('%s(%o) calls %s', async (method, values, command, args) => {
@@ -157,7 +159,7 @@ describe('fallback facade', () => {
   it('answers fresh identifiers from the save and create methods', async () => {
     const ids = await Promise.all(
       (['saveSong', 'saveTheme', 'saveSermon', 'saveAnnouncement', 'createSermonFolder', 'createSchedule'] as const).map((m) =>
-        api[m](),
+        (api[m] as () => Promise<string>)(),
       ),
     );
     for (const id of ids) expect(id).toMatch(/^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/);
@@ -175,5 +177,47 @@ describe('fallback facade', () => {
     let called = false;
     api.onStageLayout(() => (called = true))();
     expect(called).toBe(false);
+  });
+});
+
+// Checked by the type checker, not at run time: the table gives every method its
+// argument and answer types, and a row whose keys do not fit its parameters fails.
+describe('facade types', () => {
+  it('types each method from its table row', () => {
+    expectTypeOf<Api['getSong']>().parameters.toEqualTypeOf<[id: string]>();
+    expectTypeOf<Api['getSong']>().returns.resolves.toEqualTypeOf<SongDetail | null>();
+    expectTypeOf<Api['listSongs']>().parameters.toEqualTypeOf<[q?: string | null]>();
+    expectTypeOf<Api['getPassage']>().returns.resolves.toEqualTypeOf<BibleVerse[]>();
+    expectTypeOf<Api['deleteSong']>().returns.resolves.toEqualTypeOf<void>();
+  });
+
+  it('refuses a wrong read of an answer, a wrong argument and a wrong row', () => {
+    const api = createFallbackFacade();
+    const reads = async () => {
+      const song = await api.getSong('s1');
+      // @ts-expect-error: the answer may be null
+      void song.title;
+      // @ts-expect-error: a song has no `name`
+      void song?.name;
+      const media = await api.listMedia();
+      // @ts-expect-error: the answer is a list
+      void media.fileName;
+      // @ts-expect-error: an identifier is text
+      await api.getSong(1);
+      // @ts-expect-error: the identifier is required
+      await api.getSong();
+      // @ts-expect-error: no such setting
+      await api.setSetting('uiThem', 'dark');
+      // @ts-expect-error: the setting takes a boolean
+      await api.setSetting('confirmBeforeDelete', 'yes');
+    };
+    void reads;
+    // @ts-expect-error: the key is optional, the parameter is not
+    call('songs:get', ['id?']).as<(id: string) => Promise<null>>();
+    // @ts-expect-error: two keys, one parameter
+    call('songs:rename', ['id', 'name']).as<(id: string) => Promise<void>>();
+    // @ts-expect-error: a rest parameter fits no key list
+    call('songs:list', ['q?']).as<(...q: string[]) => Promise<void>>();
+    call('songs:list', ['q?']).as<(q?: string | null) => Promise<void>>();
   });
 });

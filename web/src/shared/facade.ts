@@ -1,18 +1,18 @@
 // window.api: one method per command, each a logged call through the desktop bridge,
 // or the fallback answers when the page runs in an ordinary browser.
-/* eslint-disable @typescript-eslint/no-explicit-any */
 import type { Bridge } from './bridge';
-import { COMMANDS, commandArgs, type MethodName } from './commands';
+import { COMMANDS, commandArgs, type Answer, type CommandMethods, type MethodName } from './commands';
+import type { AppSettings } from './records';
 import type { CommandCall } from './invokeLogged';
 
-export type Api = { [K in MethodName]: (...args: any[]) => Promise<any> } & {
+export type Api = CommandMethods & {
   onStageWindowOpen(handler: (open: boolean) => void): () => void;
   onStageLayout(handler: (enabled: boolean) => void): () => void;
 };
 
 export function createFacade(invoke: CommandCall, bridge: Pick<Bridge, 'listen'>): Api {
   const api: Record<string, unknown> = {};
-  for (const [method, command, keys] of COMMANDS) {
+  for (const [method, { command, keys }] of Object.entries(COMMANDS)) {
     api[method] = (...values: unknown[]) => invoke(command, commandArgs(keys, values));
   }
   api.onStageWindowOpen = (handler: (open: boolean) => void) =>
@@ -22,7 +22,7 @@ export function createFacade(invoke: CommandCall, bridge: Pick<Bridge, 'listen'>
   return Object.freeze(api) as Api;
 }
 
-const FALLBACK_SETTINGS = {
+const FALLBACK_SETTINGS: AppSettings = {
   uiTheme: 'system',
   uiFontScale: 1,
   confirmBeforeDelete: true,
@@ -47,7 +47,8 @@ const PLACEHOLDER_QR =
 
 const uuid = () => crypto.randomUUID();
 
-const FALLBACK_ANSWERS: Partial<Record<MethodName, () => unknown>> = {
+// Methods left out answer an empty list (the lists) or nothing.
+const FALLBACK_ANSWERS: { [M in MethodName]?: () => Answer<M> } = {
   getSong: () => null,
   getPresentation: () => null,
   getLastCountdownConfig: () => null,
@@ -72,11 +73,11 @@ const FALLBACK_ANSWERS: Partial<Record<MethodName, () => unknown>> = {
   getSettings: () => structuredClone(FALLBACK_SETTINGS),
 };
 
-const LIST_METHODS = new Set<string>(['getSchedule', 'getPassage', 'searchLyrics', 'importMedia', 'searchBible', 'searchSermons']);
+const LIST_METHODS = new Set<MethodName>(['getSchedule', 'getPassage', 'searchLyrics', 'importMedia', 'searchBible', 'searchSermons']);
 
 export function createFallbackFacade(): Api {
   const api: Record<string, unknown> = {};
-  for (const [method] of COMMANDS) {
+  for (const method of Object.keys(COMMANDS) as MethodName[]) {
     const answer = FALLBACK_ANSWERS[method];
     const isList = method.startsWith('list') || LIST_METHODS.has(method);
     api[method] = () => Promise.resolve(answer ? answer() : isList ? [] : undefined);

@@ -7,6 +7,8 @@ import { extname, join, normalize, resolve } from 'node:path';
 import { afterAll, afterEach, beforeAll, beforeEach } from 'vitest';
 import { chromium, type Browser, type Page, type WebSocketRoute } from 'playwright-core';
 import type { LiveState, RenderTheme, Slide } from '../../src/shared/types';
+import { COMMANDS } from '../../src/shared/commands';
+import { createFallbackFacade } from '../../src/shared/facade';
 
 export const WEB_DIST = resolve(process.env.CR_WEB_DIST ?? join(__dirname, '../../dist'));
 export const PHONE_DIST = resolve(process.env.CR_PHONE_DIST ?? join(WEB_DIST, 'phone'));
@@ -193,6 +195,18 @@ export async function screenshot(page: Page, name: string): Promise<string> {
 // Stands in for the desktop program's bridge: records each call's JSON text and
 // answers settings, any command given in replies with that value text, and any
 // command given in errors with that error text.
+//
+// A command with no reply answers as the back end would with nothing stored: the
+// lists an empty list (those the browser fallback answers with one), the phone
+// connection no address, everything else null.
+const fallback = createFallbackFacade() as unknown as Record<string, () => Promise<unknown>>;
+const EMPTY_ANSWERS: Promise<Record<string, string>> = Promise.all(
+  Object.entries(COMMANDS).map(async ([method, { command }]) => [command, await fallback[method]()] as const),
+).then((answers) => ({
+  ...Object.fromEntries(answers.filter(([, a]) => Array.isArray(a)).map(([command]) => [command, '[]'])),
+  'remote:info': JSON.stringify({ port: 4319, addresses: [], urls: [], qrSvg: null }),
+}));
+
 export async function fakeDesktopBridge(
   page: Page,
   settings: Record<string, unknown>,
@@ -220,7 +234,7 @@ export async function fakeDesktopBridge(
         },
       };
     },
-    [settings, replies, errors] as const,
+    [settings, { ...(await EMPTY_ANSWERS), ...replies }, errors] as const,
   );
 }
 

@@ -191,8 +191,8 @@ describe('media panel: clicks and the viewer', () => {
   });
 
   it.each([
-    ['an image', 'left', image('img-tall', { width: 450, height: 800 })],
-    ['a video', 'right', video('vid-1', { width: 180, height: 320, hasThumbnail: true })],
+    ['image', 'left', image('img-tall', { width: 450, height: 800 })],
+    ['video', 'right', video('vid-1', { width: 180, height: 320, hasThumbnail: true })],
   ])('a click beside a portrait %s, %s of it, closes the viewer; a click on it does not', async (_name, side, asset) => {
     await serveVideos({ 'vid-1': samples.webm });
     await openMedia([asset]);

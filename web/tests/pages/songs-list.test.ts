@@ -12,6 +12,21 @@ const box = () => page.getByPlaceholder('Search songs…');
 const titles = () => page.locator('.op-song-title').allTextContents();
 const FORTRESS = { id: 'song-3', title: 'A Mighty Fortress', author: 'Martin Luther' };
 
+describe('songs list: first frame', () => {
+  it('shows the songs in the first frame, and reports that frame as the one with data', async () => {
+    await op().open({ state: null });
+    expect(await titles()).toEqual(['Amazing Grace', 'Be Thou My Vision']);
+    const lines = () =>
+      page.evaluate(() =>
+        (window as unknown as { crTest: { calls: Array<{ cmd: string; args: { message?: string } }> } }).crTest.calls
+          .filter((c) => c.cmd === 'debug:log')
+          .map((c) => c.args.message ?? ''),
+      );
+    await expect.poll(lines).toEqual([expect.stringMatching(/^page painted: operator .*paint=\S+ data=\S+$/)]);
+    expect((await op().commands()).filter((c) => c.cmd === 'songs:list')).toEqual([{ cmd: 'songs:list', args: { q: null } }]);
+  });
+});
+
 describe('songs list: searching', () => {
   it('an older search answering last does not replace the newer one', async () => {
     await op().open();
@@ -26,7 +41,6 @@ describe('songs list: searching', () => {
     await held.answer(0, [FORTRESS, SONGS[0]]);
     await painted(page);
     expect(await titles()).toEqual(['Amazing Grace']);
-    await screenshot(page, 'songs-searching');
   });
 
   it('a failed search keeps the list shown', async () => {
@@ -57,5 +71,14 @@ describe('songs list: searching', () => {
     await held.answer(0, [SONGS[1], { id: 'song-4', title: 'Be Still My Soul', author: null }]);
     await expect.poll(titles).toEqual(['Be Thou My Vision', 'Be Still My Soul']);
     expect(await box().inputValue()).toBe('vision');
+  });
+});
+
+describe('songs list: looks', () => {
+  it.each(['dark', 'light'])('searching, in the %s theme', async (uiTheme) => {
+    await op().open({ settings: { uiTheme }, replies: { 'songs:list': JSON.stringify([SONGS[0], FORTRESS]) } });
+    await box().fill('a');
+    await expect.poll(titles).toEqual(['Amazing Grace', 'A Mighty Fortress']);
+    await screenshot(page, `songs-search-${uiTheme}`);
   });
 });

@@ -1,12 +1,15 @@
 import { useCallback, useRef, useState } from 'react';
 import { ChevronDown, Plus } from 'lucide-react';
 import { useInvalidate, useQuery } from '../../shared/query/useQuery';
+import { useApi } from '../../shared/useApi';
 import { useConfirm } from '../confirm';
 import { failToast } from './failToast';
 import { LineupEntry } from './LineupEntry';
-import { asLineups, deleteQuestion, filterLineups, type Lineup } from './lineupModel';
+import { deleteQuestion, filterLineups, type Lineup } from './lineupModel';
 import { OnEscape } from './OnEscape';
 import { useOutsidePress } from '../useOutsidePress';
+
+const NO_LINEUPS: Lineup[] = [];
 
 export interface LineupSwitcherProps {
   scheduleId: string | null;
@@ -16,9 +19,10 @@ export interface LineupSwitcherProps {
 // The bar under the schedule header: which line-up is open, and a drop-down to
 // switch, rename, delete and create line-ups.
 export function LineupSwitcher({ scheduleId, confirmBeforeDelete }: LineupSwitcherProps) {
+  const api = useApi();
   const confirm = useConfirm();
   const lineups = useQuery('listSchedules', []);
-  const list = asLineups(lineups.data);
+  const list = lineups.data ?? NO_LINEUPS;
   const invalidate = useInvalidate();
   const [open, setOpen] = useState(false);
   const [filter, setFilter] = useState('');
@@ -38,28 +42,28 @@ export function LineupSwitcher({ scheduleId, confirmBeforeDelete }: LineupSwitch
 
   const switchTo = (l: Lineup) => {
     close();
-    if (l.id !== scheduleId) window.api.switchSchedule(l.id).catch(failToast('Could not open the line-up'));
+    if (l.id !== scheduleId) api.switchSchedule(l.id).catch(failToast('Could not open the line-up'));
   };
   const saveName = () => {
     if (!renaming) return;
     setRenaming(null);
-    window.api.renameSchedule(renaming.id, renaming.name).catch(failToast('Could not rename the line-up')).then(reload);
+    api.renameSchedule(renaming.id, renaming.name).catch(failToast('Could not rename the line-up')).then(reload);
   };
   const remove = async (l: Lineup) => {
     if (confirmBeforeDelete && !(await confirm({ title: 'Delete line-up', message: deleteQuestion(l.name) }))) return;
-    await window.api.deleteSchedule(l.id).catch(failToast('Could not delete the line-up'));
+    await api.deleteSchedule(l.id).catch(failToast('Could not delete the line-up'));
     await reload();
   };
   const create = async () => {
-    let id: unknown;
+    let id: string;
     try {
-      id = await window.api.createSchedule('Next Service');
+      id = await api.createSchedule('Next Service');
     } catch (e) {
       failToast('Could not create the line-up')(e);
       return;
     }
     setFilter('');
-    setRenaming({ id: String(id), name: 'Next Service' });
+    setRenaming({ id, name: 'Next Service' });
     await reload();
   };
 

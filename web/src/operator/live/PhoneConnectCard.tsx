@@ -1,5 +1,6 @@
 import { useState } from 'react';
 import { Smartphone } from 'lucide-react';
+import type { RemoteInfo } from '../../shared/records';
 import { useQuery } from '../../shared/query/useQuery';
 import { toast } from '../toast';
 
@@ -9,9 +10,8 @@ interface PhoneInfo {
 }
 
 // The first phone address and its QR code; null until then or without one.
-function readPhoneInfo(r: { urls?: unknown; qrSvg?: unknown } | null | undefined): PhoneInfo | null {
-  const url = Array.isArray(r?.urls) ? r.urls[0] : undefined;
-  return typeof url === 'string' ? { url, qrSvg: typeof r?.qrSvg === 'string' ? r.qrSvg : null } : null;
+function readPhoneInfo(r: RemoteInfo | undefined): PhoneInfo | null {
+  return r && r.urls.length > 0 ? { url: r.urls[0], qrSvg: r.qrSvg } : null;
 }
 
 function copy(text: string) {

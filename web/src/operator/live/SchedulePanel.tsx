@@ -1,6 +1,7 @@
 import { closestCenter, DndContext, KeyboardSensor, PointerSensor, useSensor, useSensors, type DragEndEvent } from '@dnd-kit/core';
 import { SortableContext, sortableKeyboardCoordinates, verticalListSortingStrategy } from '@dnd-kit/sortable';
 import type { LiveState, ScheduleItemView } from '../../shared/types';
+import { useApi } from '../../shared/useApi';
 import { dropTarget } from './liveModel';
 import { LineupSwitcher } from './LineupSwitcher';
 import { ScheduleRow } from './ScheduleRow';
@@ -16,6 +17,7 @@ export interface SchedulePanelProps {
 // The rows of the current line-up. A drop only asks for the move: the new order
 // arrives with the next state.
 export function SchedulePanel({ state, confirmBeforeDelete, onEditPresentation }: SchedulePanelProps) {
+  const api = useApi();
   const rows = state?.schedule ?? [];
   const live = state?.activeItemIndex ?? -1;
   const preview = state?.previewItemIndex ?? -1;
@@ -27,7 +29,7 @@ export function SchedulePanel({ state, confirmBeforeDelete, onEditPresentation }
   const onDragEnd = ({ active, over }: DragEndEvent) => {
     keys.end();
     const to = dropTarget(rows, String(active.id), over ? String(over.id) : null);
-    if (to !== null) window.api.moveScheduleItem(String(active.id), to).catch(() => {});
+    if (to !== null) api.moveScheduleItem(String(active.id), to).catch(() => {});
   };
   return (
     <section className="lv-panel" data-cr-panel="schedule">

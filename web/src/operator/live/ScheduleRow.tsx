@@ -2,6 +2,7 @@ import type { CSSProperties, MouseEvent } from 'react';
 import { useSortable } from '@dnd-kit/sortable';
 import { ArrowDown, ArrowUp, GripVertical, X } from 'lucide-react';
 import type { ScheduleItemView } from '../../shared/types';
+import { useApi } from '../../shared/useApi';
 import { ItemTypeIcon } from './ItemTypeIcon';
 import { MediaRowButtons } from './MediaRowButtons';
 import { RowButton } from './RowButton';
@@ -21,20 +22,21 @@ const ignore = () => {};
 
 // One schedule row: a click previews it, a double click puts it live, the handle drags it.
 export function ScheduleRow({ item, index, last, tint, onEditPresentation }: ScheduleRowProps) {
+  const api = useApi();
   const { attributes, listeners, setNodeRef, setActivatorNodeRef, transform, transition, isDragging } = useSortable({ id: item.id });
   const style: CSSProperties = {
     transform: transform ? `translate3d(0, ${Math.round(transform.y)}px, 0)` : undefined,
     transition,
   };
-  const move = (to: number) => window.api.moveScheduleItem(item.id, to).catch(ignore);
+  const move = (to: number) => api.moveScheduleItem(item.id, to).catch(ignore);
   return (
     <div
       ref={setNodeRef}
       style={style}
       className={`lv-row${tint ? ` lv-row-${tint}` : ''}${isDragging ? ' lv-row-dragging' : ''}`}
       data-cr-row={item.id}
-      onClick={() => window.api.selectPreview(index).catch(ignore)}
-      onDoubleClick={() => window.api.goLive(index, null).catch(ignore)}
+      onClick={() => api.selectPreview(index).catch(ignore)}
+      onDoubleClick={() => api.goLive(index, null).catch(ignore)}
     >
       <button
         type="button"
@@ -73,7 +75,7 @@ export function ScheduleRow({ item, index, last, tint, onEditPresentation }: Sch
       <RowButton title="Move down" inactive={last} onClick={() => move(index + 1)}>
         <ArrowDown size={15} aria-hidden />
       </RowButton>
-      <RowButton title="Remove" className="lv-remove" onClick={() => window.api.removeScheduleItem(item.id).catch(ignore)}>
+      <RowButton title="Remove" className="lv-remove" onClick={() => api.removeScheduleItem(item.id).catch(ignore)}>
         <X size={15} aria-hidden />
       </RowButton>
     </div>

@@ -1,6 +1,7 @@
 import { SlideView } from '../../shared/render/SlideView';
 import { fallbackRenderTheme } from './liveModel';
 import type { LiveState } from '../../shared/types';
+import { useApi } from '../../shared/useApi';
 import './live.css';
 
 export interface SlidesGridProps {
@@ -9,11 +10,12 @@ export interface SlidesGridProps {
 
 // The previewed item's slides; a click sends one live.
 export function SlidesGrid({ state }: SlidesGridProps) {
+  const api = useApi();
   const slides = state?.previewSlides ?? [];
   const item = state?.previewItemIndex ?? -1;
   const liveItem = item >= 0 && item === state?.activeItemIndex;
   const goLive = (i: number) => {
-    if (item >= 0) window.api.goLive(item, i).catch(() => {});
+    if (item >= 0) api.goLive(item, i).catch(() => {});
   };
   return (
     <section className="lv-panel" data-cr-panel="slides">

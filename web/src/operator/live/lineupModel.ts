@@ -1,9 +1,7 @@
+import type { Schedule } from '../../shared/records';
+
 // The line-up switcher's rules: filtering, dates and the delete question.
-export interface Lineup {
-  id: string;
-  name: string;
-  updatedAt: string;
-}
+export type Lineup = Pick<Schedule, 'id' | 'name' | 'updatedAt'>;
 
 // The entries whose name holds the trimmed filter, in any letter case, in list order.
 export function filterLineups(list: readonly Lineup[], filter: string): Lineup[] {
@@ -20,9 +18,3 @@ export function shortDate(iso: string, locale?: string): string {
 
 export const deleteQuestion = (name: string) =>
   `Delete "${name}"? Its whole line-up goes with it — this cannot be undone.`;
-
-// The schedule list as the page keeps it: anything but a list of records counts as empty.
-export function asLineups(value: unknown): Lineup[] {
-  if (!Array.isArray(value)) return [];
-  return value.filter((v): v is Lineup => !!v && typeof v === 'object' && typeof v.id === 'string' && typeof v.name === 'string');
-}

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { LiveState, ScheduleItemView, Slide } from '../../shared/types';
 import { countdownLine, dropTarget, fillButton, liveStatus, shownSlides, stageSummary } from './liveModel';
-import { asLineups, deleteQuestion, filterLineups, shortDate } from './lineupModel';
+import { deleteQuestion, filterLineups, shortDate } from './lineupModel';
 
 const slide = (id: string, lines: string[], notes?: string): Slide => ({ id, lines, notes });
 const row = (id: string, title: string): ScheduleItemView => ({ id, position: 0, type: 'song', title, slideCount: 1 });
@@ -117,9 +117,7 @@ describe('line-ups', () => {
     expect(shortDate('soon', 'en-US')).toBe('');
   });
 
-  it('asks about the line-up by name, and keeps only records from the list answer', () => {
+  it('asks about the line-up by name', () => {
     expect(deleteQuestion('Easter')).toBe('Delete "Easter"? Its whole line-up goes with it — this cannot be undone.');
-    expect(asLineups(null)).toEqual([]);
-    expect(asLineups([list[0], null, { id: 4 }, 'x'])).toEqual([list[0]]);
   });
 });

@@ -1,19 +1,8 @@
 // The media library's rules: which assets show, which video is measured next, and the
 // panel's texts.
+import type { MediaAsset } from '../../shared/records';
 
-// One asset as "media:list" and "media:import" answer it.
-export interface MediaAsset {
-  id: string;
-  fileName: string;
-  mediaType: 'image' | 'video' | string;
-  durationS: number | null;
-  width: number | null;
-  height: number | null;
-  sizeBytes: number | null;
-  hasThumbnail: boolean;
-  createdAt: string;
-  isBundled: boolean;
-}
+export type { MediaAsset };
 
 export type MediaFilter = 'all' | 'image' | 'video';
 
@@ -62,7 +51,3 @@ export function viewerWidth(asset: Pick<MediaAsset, 'width' | 'height'>): string
 
 export const addedText = (fileName: string) => `Added “${fileName}” to the schedule`;
 
-// A list answer as the panel keeps it: anything but an array leaves nothing to show.
-export function readAssets(answer: unknown): MediaAsset[] | null {
-  return Array.isArray(answer) ? (answer as MediaAsset[]) : null;
-}

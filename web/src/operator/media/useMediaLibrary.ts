@@ -2,7 +2,7 @@ import { useCallback, useEffect, useRef, useState } from 'react';
 import { errorText } from '../../shared/errorText';
 import { useInvalidate, useQuery, useQueryStore } from '../../shared/query/useQuery';
 import { toast } from '../toast';
-import { importedText, readAssets, type MediaAsset } from './mediaRules';
+import { importedText, type MediaAsset } from './mediaRules';
 
 // How long the check mark stays beside a newly set logo.
 export const JUST_SET_MS = 2000;
@@ -17,7 +17,7 @@ export function useMediaLibrary() {
   const queries = useQueryStore();
   const invalidate = useInvalidate();
   const list = useQuery('listMedia', [], { refetchOnMount: true });
-  const assets = readAssets(list.data) ?? NO_ASSETS;
+  const assets = list.data ?? NO_ASSETS;
   const [justSet, setJustSet] = useState<string | null>(null);
   const current = useRef(assets);
   current.current = assets;
@@ -31,8 +31,7 @@ export function useMediaLibrary() {
     const before = current.current.length;
     try {
       // The import answers the whole library.
-      const imported = readAssets(await window.api.importMedia());
-      if (!imported) return;
+      const imported = await window.api.importMedia();
       queries.setData('listMedia', [], imported);
       const text = importedText(before, imported.length);
       if (text) toast.success(text);

@@ -4,7 +4,6 @@ import { useMemo, useRef, useState } from 'react';
 import { useQuery } from '../../shared/query/useQuery';
 import type { BibleBook, BibleTranslation, BibleVerse, VerseSearchHit } from './types';
 
-const listOf = <T,>(answer: unknown): T[] | null => (Array.isArray(answer) ? (answer as T[]) : null);
 const NO_TRANSLATIONS: BibleTranslation[] = [];
 const NO_BOOKS: BibleBook[] = [];
 const NO_HITS: VerseSearchHit[] = [];
@@ -15,7 +14,7 @@ export function useTranslations(defaultId: string | null, hiddenIds: readonly st
   const [settings] = useState(() => ({ defaultId, hidden: new Set(hiddenIds) }));
   const answer = useQuery('listBibles', [], { refetchOnMount: true });
   const translations = useMemo(() => {
-    const all = listOf<BibleTranslation>(answer.data) ?? NO_TRANSLATIONS;
+    const all = answer.data ?? NO_TRANSLATIONS;
     const shown = all.filter((t) => !settings.hidden.has(t.id));
     return shown.length > 0 ? shown : all;
   }, [answer.data, settings]);
@@ -27,8 +26,9 @@ export function useTranslations(defaultId: string | null, hiddenIds: readonly st
 
 // A translation's books; the previous translation's stay while they are asked for.
 export function useBooks(translationId: string | null): BibleBook[] {
-  const answer = useQuery('listBibleBooks', [translationId], { enabled: translationId !== null, keepPrevious: true });
-  return listOf<BibleBook>(answer.data) ?? NO_BOOKS;
+  // Not asked without a translation (the empty id stands in for it).
+  const answer = useQuery('listBibleBooks', [translationId ?? ''], { enabled: translationId !== null, keepPrevious: true });
+  return answer.data ?? NO_BOOKS;
 }
 
 // The verses of a passage, null while they are asked for or when nothing is asked.
@@ -40,8 +40,8 @@ export function usePassage(
   verseEnd: number | null,
 ): BibleVerse[] | null {
   const asked = translationId !== null && bookId !== null && chapter !== null && chapter > 0;
-  const answer = useQuery('getPassage', [translationId, bookId, chapter, verseStart, verseEnd], { enabled: asked });
-  return asked ? listOf<BibleVerse>(answer.data) : null;
+  const answer = useQuery('getPassage', [translationId ?? '', bookId ?? '', chapter ?? 0, verseStart, verseEnd], { enabled: asked });
+  return asked ? (answer.data ?? null) : null;
 }
 
 // The hits shown for the box's text while it is a search. While the current words'
@@ -50,11 +50,11 @@ export function usePassage(
 // translation's hits are never shown.
 export function useVerseSearch(translationId: string | null, text: string, searching: boolean) {
   const blank = text.trim() === '' || translationId === null;
-  const answer = useQuery('searchBible', [translationId, text], { enabled: searching && !blank, keepPrevious: true });
+  const answer = useQuery('searchBible', [translationId ?? '', text], { enabled: searching && !blank, keepPrevious: true });
   const shownFor = useRef(translationId);
   if (!answer.previous && answer.data !== undefined) shownFor.current = translationId;
   const stale = answer.previous && shownFor.current !== translationId;
-  const hits = blank || stale ? NO_HITS : (listOf<VerseSearchHit>(answer.data) ?? NO_HITS);
+  const hits = blank || stale ? NO_HITS : (answer.data ?? NO_HITS);
   const current = !blank && !answer.previous && answer.data !== undefined;
   return { hits, current, searched: searching ? text : '' };
 }

@@ -1,10 +1,7 @@
 // The sermon folder tree, built from the flat list "sermonFolders:list" answers.
-export interface SermonFolder {
-  id: string;
-  name: string;
-  parentId: string | null;
-  createdAt: string;
-}
+import type { SermonFolder } from '../../shared/records';
+
+export type { SermonFolder };
 
 export const maxFolderDepth = 3;
 

@@ -1,14 +1,6 @@
-// A presentation as "presentations:get" answers it; its payload is JSON text.
-export interface Presentation {
-  id: string;
-  type: string;
-  title: string;
-  themeId: string | null;
-  folderId: string | null;
-  payload: string;
-  createdAt: string;
-  updatedAt: string;
-}
+import type { Presentation } from '../../shared/records';
+
+export type { Presentation };
 
 // The payload's fields; text that is not a JSON object reads as an empty one.
 export function readPayload(text: unknown): Record<string, unknown> {

@@ -1,3 +1,4 @@
+import type { SermonSlideInput } from '../../shared/records';
 import { readPayload, type Presentation } from './presentation';
 import { hasSpeakerNotes, joinSermonSlides, splitSermonText, type SermonSlide } from './sermonText';
 
@@ -36,11 +37,6 @@ export function draftFromPresentation(p: Presentation): SermonDraft {
     mode: hasSpeakerNotes(slides) ? 'slides' : 'text',
     content: joinSermonSlides(slides),
   };
-}
-
-export interface SermonSlideInput {
-  lines: string[];
-  notes?: string;
 }
 
 // The slides a save stores: the text mode never keeps notes.

@@ -1,12 +1,8 @@
 import type { Modifier } from '@dnd-kit/core';
+import type { PresentationSummary } from '../../shared/records';
 
-// One row of the sermon lists ("presentations:listSermons" / "searchSermons").
-export interface PresentationSummary {
-  id: string;
-  title: string;
-  folderId: string | null;
-  updatedAt: string;
-}
+export type { PresentationSummary };
+
 
 // What a drop target files a sermon into: a folder, or the top level (null).
 export interface DropTargetData {

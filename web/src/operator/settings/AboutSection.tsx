@@ -7,18 +7,8 @@ import { SettingsSection } from './SettingsSection';
 const SITE_URL = 'https://ovra.dev/cantoradiant';
 const SITE_LABEL = 'ovra.dev/cantoradiant';
 
-interface AppInfo {
-  platform: string;
-  version: string;
-}
-
-function readAppInfo(v: unknown): AppInfo | null {
-  const i = v as Partial<AppInfo> | null;
-  return i && typeof i === 'object' ? { platform: String(i.platform ?? ''), version: String(i.version ?? '') } : null;
-}
-
 export function AboutSection() {
-  const info = readAppInfo(useQuery('appInfo', []).data);
+  const info = useQuery('appInfo', []).data;
   return (
     <SettingsSection title="About" icon={<Info size={16} aria-hidden />}>
       <div className="op-about">

@@ -1,11 +1,11 @@
-import { useCallback, useMemo, useState } from 'react';
+import { useCallback, useState } from 'react';
 import { useQuery } from '../../shared/query/useQuery';
 import type { AppSettings } from '../settings';
 import { AboutSection } from './AboutSection';
 import { AppearanceSection } from './AppearanceSection';
 import { BehaviorSection } from './BehaviorSection';
 import { BibleVersionsSection } from './BibleVersionsSection';
-import { readTranslations } from './bibleVersions';
+import type { Translation } from './bibleVersions';
 import { ClockSection } from './ClockSection';
 import { ConnectPhoneSection } from './ConnectPhoneSection';
 import { DialogFrame } from '../common/DialogFrame';
@@ -16,6 +16,8 @@ import { StageDisplaySection } from './StageDisplaySection';
 import { useOutputDisplay } from './useOutputDisplay';
 import { useSettingWriter } from './useSettingWriter';
 import './settingsDialog.css';
+
+const NO_TRANSLATIONS: Translation[] = [];
 
 export interface SettingsDialogProps {
   settings: AppSettings;
@@ -32,7 +34,7 @@ export function SettingsDialog({ settings, onClose }: SettingsDialogProps) {
   const output = useOutputDisplay();
   const writer = useSettingWriter();
   const bibles = useQuery('listBibles', []);
-  const translations = useMemo(() => readTranslations(bibles.data), [bibles.data]);
+  const translations = bibles.data ?? NO_TRANSLATIONS;
   const [heldFontSize, setHeldFontSize] = useState<string | undefined>(undefined);
   const onDragging = useCallback((dragging: boolean) => setHeldFontSize(dragging ? rootFontSize() : undefined), []);
 

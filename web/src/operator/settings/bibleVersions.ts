@@ -1,14 +1,7 @@
-// One row of "bibles:list", as far as the settings read it.
-export interface Translation {
-  id: string;
-  name: string;
-  language: string;
-}
+import type { BibleTranslation } from '../../shared/records';
 
-export function readTranslations(v: unknown): Translation[] {
-  if (!Array.isArray(v)) return [];
-  return v.filter((t): t is Translation => !!t && typeof (t as Translation).id === 'string' && typeof (t as Translation).name === 'string');
-}
+// One row of "bibles:list", as far as the settings read it.
+export type Translation = Pick<BibleTranslation, 'id' | 'name' | 'language'>;
 
 export function visibleTranslations(all: readonly Translation[], hidden: readonly string[]): Translation[] {
   return all.filter((t) => !hidden.includes(t.id));

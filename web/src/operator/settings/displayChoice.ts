@@ -1,14 +1,10 @@
-// Monitor identifiers are 64-bit: the facade hands them over as numbers while they fit
-// a double exactly and as BigInts beyond that. They are only compared and sent back,
-// through their decimal digits, never through arithmetic.
-export type MonitorId = number | bigint;
+import type { DisplayInfo, MonitorId } from '../../shared/records';
 
-export interface DisplayEntry {
-  id: MonitorId;
-  label: string;
-  bounds: { x: number; y: number; width: number; height: number };
-  isPrimary: boolean;
-}
+// Monitor identifiers are only compared and sent back, through their decimal digits,
+// never through arithmetic.
+export type { MonitorId };
+
+export type DisplayEntry = Pick<DisplayInfo, 'id' | 'label' | 'bounds' | 'isPrimary'>;
 
 // The stored output display: a monitor, or null for the automatic choice.
 export type DisplayChoice = MonitorId | null;
@@ -20,22 +16,6 @@ export function monitorKey(id: MonitorId): string {
 export function sameChoice(a: DisplayChoice, b: DisplayChoice): boolean {
   if (a === null || b === null) return a === b;
   return monitorKey(a) === monitorKey(b);
-}
-
-const isId = (v: unknown): v is MonitorId => typeof v === 'bigint' || (typeof v === 'number' && Number.isInteger(v));
-
-// The stored choice as "settings:getDisplay" answers it; anything but an integer is Auto.
-export function readChoice(v: unknown): DisplayChoice {
-  return isId(v) ? v : null;
-}
-
-// The entries of "displays:list" that carry what the buttons show.
-export function readDisplays(v: unknown): DisplayEntry[] {
-  if (!Array.isArray(v)) return [];
-  return v.filter((d): d is DisplayEntry => {
-    const e = d as Partial<DisplayEntry> | null;
-    return !!e && isId(e.id) && typeof e.label === 'string' && !!e.bounds && typeof e.bounds === 'object';
-  });
 }
 
 export function sizeText(d: DisplayEntry): string {

@@ -2,7 +2,7 @@ import { useState } from 'react';
 import { errorText } from '../../shared/errorText';
 import { useQuery, useQueryStore } from '../../shared/query/useQuery';
 import { toast } from '../toast';
-import { readChoice, readDisplays, sameChoice, type DisplayChoice, type DisplayEntry } from './displayChoice';
+import { sameChoice, type DisplayChoice, type DisplayEntry } from './displayChoice';
 
 // The display list and the stored output display, shown once both have answered; a
 // choice is marked at once and gives way to the stored one when it is refused.
@@ -14,8 +14,8 @@ export function useOutputDisplay() {
   const [sent, setSent] = useState<{ choice: DisplayChoice } | null>(null);
 
   const loaded = list.status === 'success' && stored.status === 'success';
-  const displays: DisplayEntry[] | null = loaded ? readDisplays(list.data) : null;
-  const choice = sent ? sent.choice : readChoice(stored.data);
+  const displays: DisplayEntry[] | null = loaded ? (list.data ?? null) : null;
+  const choice = sent ? sent.choice : (stored.data ?? null);
 
   const choose = (next: DisplayChoice) => {
     setSent({ choice: next });

@@ -1,11 +1,12 @@
 import { useMemo } from 'react';
 import { errorText } from '../../shared/errorText';
 import { useQueryStore } from '../../shared/query/useQuery';
+import type { AppSettings } from '../../shared/records';
 import { toast } from '../toast';
 
 export interface SettingWriter {
   // Each resolves true once the write and the reload after it have both worked.
-  set(key: string, value: unknown): Promise<boolean>;
+  set<K extends keyof AppSettings>(key: K, value: AppSettings[K]): Promise<boolean>;
   setClock(enabled: boolean, position: string): Promise<boolean>;
 }
 

@@ -18,7 +18,7 @@ export function SongsTab({ onNewSong, onEditSong, onAddToSchedule }: SongsTabPro
   // The box's text is the list's question, so a reload after a write keeps the filter.
   const [query, setQuery] = useState('');
   const list = useQuery('listSongs', [query || null], { keepPrevious: true });
-  const songs: SongSummary[] = Array.isArray(list.data) ? list.data : NO_SONGS;
+  const songs = list.data ?? NO_SONGS;
   useFirstPaintReport('operator', songs, NO_SONGS);
   // The latest handlers, read when the click timer runs out.
   const handlers = useRef({ onEditSong, onAddToSchedule });

@@ -1,13 +1,5 @@
 // One hit of "lyrics:search", and the query made from a song's title and author.
-export interface LyricsHit {
-  id: number;
-  trackName: string;
-  artistName: string;
-  albumName: string | null;
-  durationS: number | null;
-  plainLyrics: string;
-  hasSynced: boolean;
-}
+export type { LyricsHit } from '../../shared/records';
 
 export const lyricsQuery = (title: string, author: string) =>
   [title.trim(), author.trim()].filter((s) => s !== '').join(' ');

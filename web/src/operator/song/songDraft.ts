@@ -1,4 +1,5 @@
 // The song editor's working copy and the changes the operator makes to it.
+import type { SongDetail as StoredSong, SongInput, SongSectionDetail, SongSlideDetail } from '../../shared/records';
 import { groupRepeatedStanzas, splitRows, splitStanzas, stanzasOf, type Lines } from './stanzas';
 
 export const KINDS = ['verse', 'prechorus', 'chorus', 'bridge', 'tag', 'other'] as const;
@@ -39,20 +40,10 @@ export interface SongDraft {
 }
 
 // "songs:get" as far as the editor reads it.
-export interface SongDetail {
-  title: string;
-  author: string | null;
-  copyright: string | null;
-  ccliNumber: string | null;
-  keySignature: string | null;
-  tempoBpm: number | null;
-  notes: string | null;
-  defaultThemeId: string | null;
-  linesPerSlide: number | null;
-  slideMode: string | null;
-  sections: Array<{ label: string; kind: string; slides: Array<{ lines: string[] }> }>;
-  arrangement: number[];
-}
+export type SongDetail = Pick<
+  StoredSong,
+  'title' | 'author' | 'copyright' | 'ccliNumber' | 'keySignature' | 'tempoBpm' | 'notes' | 'defaultThemeId' | 'linesPerSlide' | 'slideMode' | 'arrangement'
+> & { sections: Array<Pick<SongSectionDetail, 'label' | 'kind'> & { slides: Array<Pick<SongSlideDetail, 'lines'>> }> };
 
 // The colour of a kind; a kind the editor does not know takes the colour of "other".
 export const kindColour = (kind: string) => `var(--cr-sec-${(KINDS as readonly string[]).includes(kind) ? kind : 'other'})`;
@@ -105,7 +96,7 @@ export function draftFromSong(song: SongDetail): SongDraft {
 }
 
 // The "songs:save" input; `id` only for a stored song, `arrangement` only with repeats on.
-export function songInput(draft: SongDraft, songId: string | null): Record<string, unknown> {
+export function songInput(draft: SongDraft, songId: string | null): SongInput {
   const { arrangementIndices, useRepeats, linesPerSlide, sections, ...fields } = draft;
   const lines = Math.floor(linesPerSlide);
   return {

@@ -5,7 +5,7 @@ import { useInvalidate, useQuery } from '../../shared/query/useQuery';
 import { useConfirm } from '../confirm';
 import { PanelBoundary } from '../PanelBoundary';
 import { toast } from '../toast';
-import { nextDefault, NO_DEFAULTS, readDefaults, type DefaultType } from './defaultChips';
+import { nextDefault, NO_DEFAULTS, type DefaultType } from './defaultChips';
 import { templateDraft } from './templates';
 import { ThemeCard } from './ThemeCard';
 import { draftFromTheme, saveInput, type StoredTheme, type ThemeDraft } from './themeDraft';
@@ -17,17 +17,19 @@ export interface ThemesPanelProps {
 }
 
 // A theme write changes the list and, for a deleted default, the defaults.
+const NO_THEMES: StoredTheme[] = [];
+
 const THEME_READS = ['listThemes', 'listThemeDefaults'] as const;
 
 export function ThemesPanel({ confirmBeforeDelete }: ThemesPanelProps) {
   const themes = useQuery('listThemes', []);
   const defaultsQuery = useQuery('listThemeDefaults', []);
-  const defaults = readDefaults(defaultsQuery.data, NO_DEFAULTS);
+  const defaults = defaultsQuery.data ?? NO_DEFAULTS;
   const invalidate = useInvalidate();
   const [pickerOpen, setPickerOpen] = useState(false);
   const [editing, setEditing] = useState<ThemeDraft | null>(null);
   const confirm = useConfirm();
-  const list: StoredTheme[] = Array.isArray(themes.data) ? themes.data : [];
+  const list = themes.data ?? NO_THEMES;
 
   const setDefault = async (type: DefaultType, theme: StoredTheme) => {
     try {

@@ -1,6 +1,7 @@
 // The default theme of each presentation type, as the theme cards show and set it.
-export type DefaultType = 'song' | 'scripture' | 'sermon';
-export type ThemeDefaults = Record<DefaultType, string | null>;
+import type { DefaultType, ThemeDefaults } from '../../shared/records';
+
+export type { DefaultType, ThemeDefaults };
 
 export const NO_DEFAULTS: ThemeDefaults = { song: null, scripture: null, sermon: null };
 
@@ -17,10 +18,3 @@ export function nextDefault(defaults: ThemeDefaults, type: DefaultType, themeId:
   return defaults[type] === themeId ? null : themeId;
 }
 
-// The answer of "themes:defaults"; anything that is not such a record keeps what was known.
-export function readDefaults(answer: unknown, known: ThemeDefaults): ThemeDefaults {
-  if (!answer || typeof answer !== 'object' || Array.isArray(answer)) return known;
-  const a = answer as Record<string, unknown>;
-  const id = (v: unknown) => (typeof v === 'string' ? v : null);
-  return { song: id(a.song), scripture: id(a.scripture), sermon: id(a.sermon) };
-}

@@ -1,5 +1,6 @@
 // Themes as the store answers them, the draft the editor edits, and the render theme
 // the shared renderer draws.
+import type { Theme, ThemeInput } from '../../shared/records';
 import type { RenderTheme } from '../../shared/types';
 import { mediaUrl, thumbnailUrl } from '../common/mediaFiles';
 
@@ -11,7 +12,7 @@ export type ThemeValues = Omit<RenderTheme, 'id' | 'bgMediaUrl' | 'bgThumbnailUr
 export type ThemeDraft = ThemeValues & { id: string | null };
 
 // One row of "themes:list".
-export type StoredTheme = ThemeValues & { id: string; isBuiltin: boolean };
+export type StoredTheme = Theme;
 
 const DRAFT_KEYS = [
   'id', 'name', 'fontFamily', 'fontSizePercent', 'fontWeight', 'textColor', 'textShadow', 'bgColor', 'bgMediaId',
@@ -44,7 +45,7 @@ export function sameDraft(a: ThemeDraft, b: ThemeDraft): boolean {
 }
 
 // What "themes:save" receives: an empty identifier makes a new theme.
-export function saveInput(draft: ThemeDraft): Omit<ThemeDraft, 'id'> & { id: string; isBuiltin: false } {
+export function saveInput(draft: ThemeDraft): ThemeInput & { isBuiltin: false } {
   return { ...draft, id: draft.id ?? '', isBuiltin: false };
 }
 

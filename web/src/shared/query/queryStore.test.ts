@@ -16,6 +16,9 @@ function pendingApi() {
   return { api, calls };
 }
 
+// Stand-in answers: only their identity matters here.
+const marks = (...names: string[]) => names as never;
+
 // Lets settled calls run their handlers (the timers are fake).
 const flush = async () => {
   for (let i = 0; i < 5; i++) await Promise.resolve();
@@ -80,7 +83,7 @@ describe('query store', () => {
   it('asks again for a watcher that wants a fresh answer, unless a request is pending', async () => {
     const { api, calls } = pendingApi();
     const store = createQueryStore(() => api);
-    store.setData('listDisplays', [], ['hdmi-1']);
+    store.setData('listDisplays', [], marks('hdmi-1'));
     store.subscribe('listDisplays', [], () => {});
     expect(calls).toHaveLength(0);
     store.subscribe('listDisplays', [], () => {}, true);
@@ -96,8 +99,8 @@ describe('query store', () => {
     const { api, calls } = pendingApi();
     const store = createQueryStore(() => api);
     store.subscribe('listSongs', ['amazing'], () => {});
-    store.setData('listSongs', [], ['all']);
-    store.setData('listThemes', [], ['t']);
+    store.setData('listSongs', [], marks('all'));
+    store.setData('listThemes', [], marks('t'));
     store.invalidate('listSongs');
     expect(calls.map((c) => [c.method, c.args])).toEqual([
       ['listSongs', ['amazing']],
@@ -111,7 +114,7 @@ describe('query store', () => {
     const { api, calls } = pendingApi();
     const store = createQueryStore(() => api);
     store.subscribe('listMedia', [], () => {});
-    store.setData('listMedia', [], ['imported']);
+    store.setData('listMedia', [], marks('imported'));
     calls[0].ok([]);
     await flush();
     expect(store.get('listMedia', []).data).toEqual(['imported']);
