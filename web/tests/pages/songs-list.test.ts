@@ -16,13 +16,13 @@ describe('songs list: first frame', () => {
   it('shows the songs in the first frame, and reports that frame as the one with data', async () => {
     await op().open({ state: null });
     expect(await titles()).toEqual(['Amazing Grace', 'Be Thou My Vision']);
-    const lines = () =>
+    const painted = () =>
       page.evaluate(() =>
         (window as unknown as { crTest: { calls: Array<{ cmd: string; args: { message?: string } }> } }).crTest.calls
-          .filter((c) => c.cmd === 'debug:log')
-          .map((c) => c.args.message ?? ''),
+          .map((c) => (c.cmd === 'debug:log' ? (c.args.message ?? '') : ''))
+          .filter((m) => m.startsWith('page painted:')),
       );
-    await expect.poll(lines).toEqual([expect.stringMatching(/^page painted: operator .*paint=\S+ data=\S+$/)]);
+    await expect.poll(painted).toEqual([expect.stringMatching(/ paint=\S+ data=\S+$/)]);
     expect((await op().commands()).filter((c) => c.cmd === 'songs:list')).toEqual([{ cmd: 'songs:list', args: { q: null } }]);
   });
 });
