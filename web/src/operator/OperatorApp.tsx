@@ -1,18 +1,17 @@
 import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { useLiveStore, type LiveStore } from '../shared/globals';
 import { waitForState } from '../shared/liveStore';
-import { useFirstPaintReport } from '../shared/firstPaint';
+import { useInvalidate, useQuery } from '../shared/query/useQuery';
 import { useApi } from '../shared/useApi';
 import type { ScheduleItemView } from '../shared/types';
 import { applyAppearance } from './appearance';
-import { initialSettings, type AppSettings } from './settings';
+import { initialSettings } from './settings';
 import { createShellActions } from './shellActions';
 import { actionForKey, type LiveContext } from './shortcuts';
 import { createFocusRequest } from './focusRequest';
 import { modalShown } from './common/modals';
-import type { StartupQueries } from './startupQueries';
 import { toast } from './toast';
-import type { SongSummary, Theme } from './types';
+import type { Theme } from './types';
 import { TopBar } from './TopBar';
 import { ResourceRail } from './ResourceRail';
 import { ToastStack } from './ToastStack';
@@ -27,24 +26,18 @@ const SermonEditor = lazyPanel(() => import('./sermons/SermonEditor').then((m) =
 const SettingsDialog = lazyPanel(() => import('./settings/SettingsDialog').then((m) => m.SettingsDialog));
 const CountdownDialog = lazyPanel(() => import('./countdown/CountdownDialog').then((m) => m.CountdownDialog));
 
-const ignore = () => {};
-
-// The lists before their first answer (an answer is always another array).
-const NO_SONGS: SongSummary[] = [];
 const NO_THEMES: Theme[] = [];
 
-// `store` is attached to the live channel; `startup` holds the first queries, sent
-// before the first render (their answers, where they have arrived, are the first state).
-export function OperatorApp({ store, startup }: { store: LiveStore; startup: StartupQueries }) {
+// `store` is attached to the live channel; the page's first queries, sent before the
+// first render, are in the query store where their answers have arrived.
+export function OperatorApp({ store }: { store: LiveStore }) {
   const api = useApi();
   const state = useLiveStore(store, 'state');
   const connected = useLiveStore(store, 'connected');
+  const invalidate = useInvalidate();
 
-  const early = startup.answers;
-  const [songs, setSongs] = useState<SongSummary[]>(() => early.songs ?? NO_SONGS);
-  useFirstPaintReport('operator', songs, NO_SONGS);
-  const [themes, setThemes] = useState<Theme[]>(() => early.themes ?? NO_THEMES);
-  const [settings, setSettings] = useState<AppSettings>(() => early.settings ?? initialSettings);
+  const themes = useQuery('listThemes', []).data ?? NO_THEMES;
+  const settings = useQuery('getSettings', []).data ?? initialSettings;
   // Each opening of an editor is numbered: the editor is mounted afresh for it (keyed
   // by the number), and a sermon click still waiting to open gives way to a later one.
   const openings = useRef(0);
@@ -58,26 +51,6 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
   const [settingsOpen, setSettingsOpen] = useState(false);
   const [countdownOpen, setCountdownOpen] = useState(false);
   const [scriptureFocus] = useState(createFocusRequest);
-
-  const loadSongs = useCallback((q?: string) => {
-    api.listSongs(q).then(setSongs, ignore);
-  }, [api]);
-  // The reloads answer whether they worked, so a dialog that changed something can
-  // wait for them and report a failure.
-  const reloadThemes = useCallback(async () => {
-    setThemes(await api.listThemes());
-  }, [api]);
-  const reloadSettings = useCallback(async () => {
-    setSettings(await api.getSettings());
-  }, [api]);
-
-  // Startup answers that arrived after the first render; a list or settings that a
-  // later request has set already are kept.
-  useEffect(() => {
-    startup.songs.then((l) => setSongs((cur) => (cur === NO_SONGS ? l : cur)), ignore);
-    startup.themes.then((l) => setThemes((cur) => (cur === NO_THEMES ? l : cur)), ignore);
-    startup.settings.then((v) => setSettings((cur) => (cur === initialSettings ? v : cur)), ignore);
-  }, [startup]);
 
   useEffect(prefetchPanelsAfterFirstFrame, []);
 
@@ -106,10 +79,11 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
   );
 
   const closeSongEditor = useCallback(() => setSongEditor(null), []);
+  // The list reloads with the search box's text; the live state comes by the live channel.
   const songSaved = useCallback(() => {
     setSongEditor(null);
-    loadSongs();
-  }, [loadSongs]);
+    invalidate('listSongs');
+  }, [invalidate]);
   const closeSermonEditor = useCallback(() => setSermonEditor(null), []);
   const openSermonEditor = useCallback(
     (presentationId: string | null, folderId: string | null) => setSermonEditor({ presentationId, folderId, opening: nextOpening() }),
@@ -142,11 +116,8 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
       />
       <div className="op-main">
         <ResourceRail
-          songs={songs}
-          themes={themes}
           settings={settings}
           logoUrl={state?.logoUrl ?? null}
-          onSearch={loadSongs}
           onNewSong={() => setSongEditor({ songId: null, opening: nextOpening() })}
           onEditSong={(id) => setSongEditor({ songId: id, opening: nextOpening() })}
           onAddToSchedule={actions.onAddToSchedule}
@@ -157,7 +128,6 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
           onEditSermon={openSermonEditor}
           scriptureFocus={scriptureFocus}
           editorOpening={editorOpening}
-          onThemesChanged={reloadThemes}
         />
         <div className="op-middle">
           <div className="op-schedule-area">
@@ -202,7 +172,7 @@ export function OperatorApp({ store, startup }: { store: LiveStore; startup: Sta
       )}
       {settingsOpen && (
         <PanelBoundary name="Settings" onClose={closeSettings}>
-          <SettingsDialog settings={settings} onSettingsChanged={reloadSettings} onClose={closeSettings} />
+          <SettingsDialog settings={settings} onClose={closeSettings} />
         </PanelBoundary>
       )}
       {countdownOpen && (

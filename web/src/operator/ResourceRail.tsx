@@ -3,7 +3,6 @@ import { BookOpen, Film, Mic, Music, Palette } from 'lucide-react';
 import { clampRailWidth, readRailWidth, writeRailWidth } from './railWidth';
 import type { AppSettings } from './settings';
 import type { ScripturePayload } from '../shared/records';
-import type { SongSummary, Theme } from './types';
 import type { FocusRequest } from './focusRequest';
 import { SongsTab } from './song/SongsTab';
 import { PanelBoundary } from './PanelBoundary';
@@ -16,11 +15,8 @@ const MediaPanel = lazyPanel(() => import('./media/MediaPanel').then((m) => m.Me
 const ThemesPanel = lazyPanel(() => import('./themes/ThemesPanel').then((m) => m.ThemesPanel));
 
 export interface ResourceRailProps {
-  songs: SongSummary[];
-  themes: Theme[];
   settings: AppSettings;
   logoUrl: string | null;
-  onSearch: (text: string) => void;
   onNewSong: () => void;
   onEditSong: (id: string) => void;
   onAddToSchedule: (songId: string) => Promise<boolean>;
@@ -33,7 +29,6 @@ export interface ResourceRailProps {
   scriptureFocus: FocusRequest;
   // The number of the window's latest editor opening.
   editorOpening: number;
-  onThemesChanged: () => Promise<void>;
 }
 
 type Tab = 'songs' | 'scripture' | 'sermons' | 'media' | 'themes';
@@ -109,8 +104,6 @@ export function ResourceRail(props: ResourceRailProps) {
             <PanelBoundary key={tab} name={label}>
             {tab === 'songs' && (
               <SongsTab
-                songs={props.songs}
-                onSearch={props.onSearch}
                 onNewSong={props.onNewSong}
                 onEditSong={props.onEditSong}
                 onAddToSchedule={props.onAddToSchedule}
@@ -141,7 +134,7 @@ export function ResourceRail(props: ResourceRailProps) {
               />
             )}
             {tab === 'themes' && (
-              <ThemesPanel themes={props.themes} onThemesChanged={props.onThemesChanged} confirmBeforeDelete={settings.confirmBeforeDelete} />
+              <ThemesPanel confirmBeforeDelete={settings.confirmBeforeDelete} />
             )}
             </PanelBoundary>
           </div>

@@ -3,33 +3,37 @@
 // failed, never longer than `capMs`, so that the first frame already shows the songs
 // and the operator's settings.
 import type { Api } from '../shared/globals';
-import type { Answer } from '../shared/commands';
+import type { QueryAnswer, QueryStore } from '../shared/query/queryStore';
 
 type Queried = Pick<Api, 'listSongs' | 'listThemes' | 'getSettings'>;
-type Answers = { songs: Answer<'listSongs'>; themes: Answer<'listThemes'>; settings: Answer<'getSettings'> };
 
-export type StartupQueries = { [K in keyof Answers]: Promise<Answers[K]> } & {
-  // The answers that have arrived, by query.
-  answers: Partial<Answers>;
-};
+export interface StartupQueries {
+  songs: Promise<QueryAnswer<'listSongs'>>;
+  themes: Promise<QueryAnswer<'listThemes'>>;
+  settings: Promise<QueryAnswer<'getSettings'>>;
+}
 
-export function sendStartupQueries(api: Queried): StartupQueries {
-  const answers: StartupQueries['answers'] = {};
-  const kept = <K extends keyof Answers>(key: K, ask: () => Promise<Answers[K]>) => {
-    let p: Promise<Answers[K]>;
+// Each answer goes into the page's query store as it arrives, so the panels that read
+// it find it there; one that a request of the page's own has answered first is dropped.
+export function sendStartupQueries(api: Queried, queries: Pick<QueryStore, 'get' | 'setData'>): StartupQueries {
+  const seeded = <M extends keyof Queried>(method: M, ask: () => Promise<QueryAnswer<M>>) => {
+    let p: Promise<QueryAnswer<M>>;
     try {
       p = Promise.resolve(ask());
     } catch (e) {
       p = Promise.reject(e);
     }
-    p.then((v) => void (answers[key] = v), () => {});
+    // The three take no arguments.
+    const args = [] as never;
+    p.then((v) => {
+      if (queries.get(method, args).data === undefined) queries.setData(method, args, v);
+    }, () => {});
     return p;
   };
   return {
-    songs: kept('songs', () => api.listSongs()),
-    themes: kept('themes', () => api.listThemes()),
-    settings: kept('settings', () => api.getSettings()),
-    answers,
+    songs: seeded('listSongs', () => api.listSongs()),
+    themes: seeded('listThemes', () => api.listThemes()),
+    settings: seeded('getSettings', () => api.getSettings()),
   };
 }
 

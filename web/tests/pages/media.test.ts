@@ -2,6 +2,7 @@ import { readFileSync } from 'node:fs';
 import { afterAll, beforeEach, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { liveState, screenshot } from './harness';
+import { holdAnswers, painted } from './heldAnswers';
 import { makeSamples } from './mediaSamples';
 import { useOperatorPage, type OpenOptions } from './operatorPage';
 
@@ -187,6 +188,60 @@ describe('media panel: clicks and the viewer', () => {
     await card('vid-1').getByRole('button', { name: 'View' }).click();
     await page.mouse.click(5, 5);
     await expect.poll(() => viewer().count()).toBe(0);
+  });
+
+  it.each([
+    ['image', 'left', image('img-tall', { width: 450, height: 800 })],
+    ['video', 'right', video('vid-1', { width: 180, height: 320, hasThumbnail: true })],
+  ])('a click beside a portrait %s, %s of it, closes the viewer; a click on it does not', async (_name, side, asset) => {
+    await serveVideos({ 'vid-1': samples.webm });
+    await openMedia([asset]);
+    await card(asset.id).getByRole('button', { name: 'View' }).click();
+    const media = viewer().locator('.media-viewer-media');
+    const box = (await media.boundingBox())!;
+    await media.click();
+    await painted(page);
+    expect(await viewer().count()).toBe(1);
+    const x = side === 'left' ? box.x / 2 : (box.x + box.width + 1440) / 2;
+    await page.mouse.click(x, box.y + box.height / 2);
+    await expect.poll(() => viewer().count()).toBe(0);
+  });
+});
+
+describe('media panel: reloads answered out of order', () => {
+  // A video that fails to load ends its probe at once, and the list reloads: that
+  // reload is held, and answers only after the reload of the change made meanwhile.
+  const broken = video('vid-broken');
+  it.each([
+    [
+      'a deleted asset does not come back',
+      async () => {
+        await card('img-2').getByRole('button', { name: 'Delete' }).click();
+        await page.getByRole('alertdialog').getByRole('button', { name: 'Delete' }).click();
+      },
+      [broken, image('img-1'), image('img-3')],
+      ['vid-broken', 'img-1', 'img-3'],
+    ],
+    ['an imported asset is not hidden', () => op().button('Import media').click(), null, ['vid-broken', 'new-1', ...IMAGES.map((a) => a.id)]],
+  ])('%s by a reload sent before the change', async (_name, change, reloaded, ids) => {
+    await serveVideos({});
+    const imported = [broken, image('new-1'), ...IMAGES];
+    await op().open({ replies: { 'media:import': JSON.stringify(imported) } });
+    const held = await holdAnswers(page, ['media:list']);
+    await op().button('Media').click();
+    await expect.poll(held.calls).toHaveLength(1);
+    await held.answer(0, [broken, ...IMAGES]);
+    // The probe gave up on the video: its reload is pending.
+    await expect.poll(held.calls).toHaveLength(2);
+    await change();
+    if (reloaded) {
+      await expect.poll(held.calls).toHaveLength(3);
+      await held.answer(2, reloaded);
+    }
+    await expect.poll(cardIds).toEqual(ids);
+    await held.answer(1, [broken, ...IMAGES]);
+    await painted(page);
+    expect(await cardIds()).toEqual(ids);
   });
 });
 

@@ -327,6 +327,22 @@ describe('scripture panel: search', () => {
     expect(await hits().count()).toBe(3);
   });
 
+  it('Enter while the search for the words in the box is pending adds nothing, not a hit of the previous words', async () => {
+    const grace = [{ bookId: 'ROM', chapter: 3, verse: 24, snippet: 'justified freely by his «grace»' }];
+    await openScripture({}, { search: { 'love one another': LOVE_HITS, grace }, hold: ['search:grace'] });
+    await box().fill('love one another');
+    await expect.poll(() => hits().count()).toBe(3);
+    await box().fill('grace');
+    await expect.poll(() => bibleCalls('bibles:search')).toContainEqual({ translationId: 'KJV', q: 'grace' });
+    // The previous words' hits still show while the new search is pending.
+    expect(await hits().count()).toBe(3);
+    await box().press('Enter');
+    await release('search:grace');
+    await expect.poll(() => hits().allTextContents()).toEqual(['Ro 3:24justified freely by his grace']);
+    await box().press('Enter');
+    await expect.poll(added).toEqual([addCall(passage('KJV', 'ROM', 3, 24, 24))]);
+  });
+
   it('says "No matches." after a search that found nothing; a failed search leaves the hits; another translation clears them', async () => {
     await openScripture();
     await box().fill('nothing here');
@@ -457,6 +473,20 @@ describe('scripture browser', () => {
     await page.keyboard.press('Enter');
     await expect.poll(() => page.locator('.op-sc-chapters .op-sc-cell').count()).toBe(10);
     expect(await added()).toHaveLength(3);
+  });
+
+  it.each([
+    ['Add', false],
+    ['Add + Live', true],
+  ])('Enter on a focused "%s" in the verse view presses that button', async (name, live) => {
+    await openScripture();
+    await books().getByText('Genesis', { exact: true }).click();
+    await cell('Chapter', 2).click();
+    await cell('Verse', 4).click();
+    await page.locator('.op-sc-verses').getByRole('button', { name, exact: true }).focus();
+    await page.keyboard.press('Enter');
+    await rowArrives(1);
+    await expect.poll(added).toEqual([addCall(passage('KJV', 'GEN', 2, 4, 4)), ...(live ? [NEW_ROW_LIVE] : [])]);
   });
 
   it('keeps the chosen book and verses in a translation that has the book, not in one that lacks it', async () => {

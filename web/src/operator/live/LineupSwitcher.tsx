@@ -1,5 +1,6 @@
-import { useCallback, useEffect, useRef, useState } from 'react';
+import { useCallback, useRef, useState } from 'react';
 import { ChevronDown, Plus } from 'lucide-react';
+import { useInvalidate, useQuery } from '../../shared/query/useQuery';
 import { useApi } from '../../shared/useApi';
 import { useConfirm } from '../confirm';
 import { failToast } from './failToast';
@@ -7,6 +8,8 @@ import { LineupEntry } from './LineupEntry';
 import { deleteQuestion, filterLineups, type Lineup } from './lineupModel';
 import { OnEscape } from './OnEscape';
 import { useOutsidePress } from '../useOutsidePress';
+
+const NO_LINEUPS: Lineup[] = [];
 
 export interface LineupSwitcherProps {
   scheduleId: string | null;
@@ -18,17 +21,15 @@ export interface LineupSwitcherProps {
 export function LineupSwitcher({ scheduleId, confirmBeforeDelete }: LineupSwitcherProps) {
   const api = useApi();
   const confirm = useConfirm();
-  const [list, setList] = useState<Lineup[]>([]);
+  const lineups = useQuery('listSchedules', []);
+  const list = lineups.data ?? NO_LINEUPS;
+  const invalidate = useInvalidate();
   const [open, setOpen] = useState(false);
   const [filter, setFilter] = useState('');
   const [renaming, setRenaming] = useState<{ id: string; name: string } | null>(null);
   const bar = useRef<HTMLDivElement>(null);
 
-  const reload = useCallback(
-    () => api.listSchedules().then(setList, () => setList([])),
-    [api],
-  );
-  useEffect(() => void reload(), [reload]);
+  const reload = () => invalidate('listSchedules');
   const close = useCallback(() => {
     setOpen(false);
     setFilter('');

@@ -1,6 +1,7 @@
-import { useEffect, useState } from 'react';
+import { useState } from 'react';
 import { Smartphone } from 'lucide-react';
-import { useApi } from '../../shared/useApi';
+import type { RemoteInfo } from '../../shared/records';
+import { useQuery } from '../../shared/query/useQuery';
 import { toast } from '../toast';
 
 interface PhoneInfo {
@@ -8,23 +9,9 @@ interface PhoneInfo {
   qrSvg: string | null;
 }
 
-// The first phone address and its QR code, asked for once; null until then or without one.
-function usePhoneInfo(): PhoneInfo | null {
-  const api = useApi();
-  const [info, setInfo] = useState<PhoneInfo | null>(null);
-  useEffect(() => {
-    let live = true;
-    api.getRemoteInfo().then(
-      ({ urls, qrSvg }) => {
-        if (live && urls.length > 0) setInfo({ url: urls[0], qrSvg });
-      },
-      () => {},
-    );
-    return () => {
-      live = false;
-    };
-  }, [api]);
-  return info;
+// The first phone address and its QR code; null until then or without one.
+function readPhoneInfo(r: RemoteInfo | undefined): PhoneInfo | null {
+  return r && r.urls.length > 0 ? { url: r.urls[0], qrSvg: r.qrSvg } : null;
 }
 
 function copy(text: string) {
@@ -38,7 +25,7 @@ function copy(text: string) {
 
 // How a phone on the same network reaches the view-only page.
 export function PhoneConnectCard() {
-  const info = usePhoneInfo();
+  const info = readPhoneInfo(useQuery('getRemoteInfo', []).data);
   const [expanded, setExpanded] = useState(false);
   if (!info) return null;
   return (

@@ -1,3 +1,4 @@
+import { useRef } from 'react';
 import { useEscape } from '../useEscape';
 import { mediaUrl } from '../common/mediaFiles';
 import { viewerWidth, type MediaAsset } from './mediaRules';
@@ -7,9 +8,12 @@ export interface MediaViewerProps {
   onClose: () => void;
 }
 
-// The asset over the whole window; a click beside it or Escape closes it.
+// The asset over the whole window; a click beside it or Escape closes it. The column
+// that holds the asset and its caption spans the window's width, so a click left or
+// right of a narrow (portrait) asset lands on that column, not on the backdrop.
 export function MediaViewer({ asset, onClose }: MediaViewerProps) {
   useEscape(onClose);
+  const content = useRef<HTMLDivElement>(null);
   const src = mediaUrl(asset.id);
   const size = { width: viewerWidth(asset) };
   return (
@@ -19,10 +23,10 @@ export function MediaViewer({ asset, onClose }: MediaViewerProps) {
       aria-label={asset.fileName}
       data-cr-viewer={asset.id}
       onClick={(e) => {
-        if (e.target === e.currentTarget) onClose();
+        if (e.target === e.currentTarget || e.target === content.current) onClose();
       }}
     >
-      <div className="media-viewer-content">
+      <div className="media-viewer-content" ref={content}>
         {asset.mediaType === 'video' ? (
           <video className="media-viewer-media" style={size} src={src} controls autoPlay muted />
         ) : (

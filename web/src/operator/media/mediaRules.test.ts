@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { emptyText, importedText, logoAssetId, probeTarget, readAssets, shownAssets, viewerWidth, type MediaAsset } from './mediaRules';
+import { emptyText, importedText, logoAssetId, probeTarget, shownAssets, viewerWidth, type MediaAsset } from './mediaRules';
 import { reportedDuration, seekTime } from './probeTiming';
 
 const asset = (id: string, mediaType: string, width: number | null = null): MediaAsset => ({
@@ -57,12 +57,6 @@ describe('media list rules', () => {
     [0, 0, undefined],
     [null, 180, undefined],
   ])('the viewer shows %j x %j at width %j', (width, height, css) => expect(viewerWidth({ width, height })).toBe(css));
-
-  it('keeps only array answers', () => {
-    expect(readAssets(images)).toBe(images);
-    expect(readAssets(null)).toBeNull();
-    expect(readAssets({ id: 'x' })).toBeNull();
-  });
 });
 
 describe('video measuring', () => {

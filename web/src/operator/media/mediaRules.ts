@@ -51,7 +51,3 @@ export function viewerWidth(asset: Pick<MediaAsset, 'width' | 'height'>): string
 
 export const addedText = (fileName: string) => `Added “${fileName}” to the schedule`;
 
-// A list answer as the panel keeps it: anything but an array leaves nothing to show.
-export function readAssets(answer: unknown): MediaAsset[] | null {
-  return Array.isArray(answer) ? (answer as MediaAsset[]) : null;
-}

@@ -1,50 +1,44 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { errorText } from '../../shared/errorText';
+import { useInvalidate, useQuery, useQueryStore } from '../../shared/query/useQuery';
 import { toast } from '../toast';
-import { importedText, readAssets, type MediaAsset } from './mediaRules';
+import { importedText, type MediaAsset } from './mediaRules';
 
 // How long the check mark stays beside a newly set logo.
 export const JUST_SET_MS = 2000;
 
-// The media library as the panel shows it, and the commands that change it.
+const NO_ASSETS: MediaAsset[] = [];
+
+// The media library as the panel shows it, and the commands that change it. The list
+// is asked again each time the panel shows (other dialogs import media too); of its
+// reloads the newest wins, so a deleted asset does not come back with an answer sent
+// before the delete, and an import's answer is not replaced by an older list.
 export function useMediaLibrary() {
-  const [assets, setAssets] = useState<MediaAsset[]>([]);
+  const queries = useQueryStore();
+  const invalidate = useInvalidate();
+  const list = useQuery('listMedia', [], { refetchOnMount: true });
+  const assets = list.data ?? NO_ASSETS;
   const [justSet, setJustSet] = useState<string | null>(null);
   const current = useRef(assets);
   current.current = assets;
-  const mounted = useRef(true);
   const justSetTimer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
-
-  const take = useCallback((answer: unknown) => {
-    const list = readAssets(answer);
-    if (list && mounted.current) setAssets(list);
-    return list;
-  }, []);
+  useEffect(() => () => clearTimeout(justSetTimer.current), []);
 
   // A failed reload is not shown: the list stays as it was.
-  const reload = useCallback(() => {
-    window.api.listMedia().then(take, () => {});
-  }, [take]);
-
-  useEffect(() => {
-    mounted.current = true;
-    reload();
-    return () => {
-      mounted.current = false;
-      clearTimeout(justSetTimer.current);
-    };
-  }, [reload]);
+  const reload = useCallback(() => invalidate('listMedia'), [invalidate]);
 
   const importFiles = useCallback(async () => {
     const before = current.current.length;
     try {
-      const list = take(await window.api.importMedia());
-      const text = list && importedText(before, list.length);
+      // The import answers the whole library.
+      const imported = await window.api.importMedia();
+      queries.setData('listMedia', [], imported);
+      const text = importedText(before, imported.length);
       if (text) toast.success(text);
     } catch (e) {
       toast.error(errorText(e, 'Could not import the selected files'));
     }
-  }, [take]);
+  }, [queries]);
 
   const remove = useCallback(
     async (id: string) => {
@@ -73,7 +67,7 @@ export function useMediaLibrary() {
       return;
     }
     clearTimeout(justSetTimer.current);
-    if (mounted.current) setJustSet(id);
+    setJustSet(id);
     justSetTimer.current = setTimeout(() => setJustSet(null), JUST_SET_MS);
     toast.success('Set as logo — logo mode now shows it');
   }, []);

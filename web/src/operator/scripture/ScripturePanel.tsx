@@ -2,6 +2,7 @@ import { useEffect, useMemo, useRef, useState, type KeyboardEvent } from 'react'
 import { ChevronDown, ChevronRight } from 'lucide-react';
 import { localNamesFor } from './books';
 import { BookSuggestions } from './BookSuggestions';
+import { boxEnter } from './enterKey';
 import { PassagePreview } from './PassagePreview';
 import { referencePayload, versesPayload } from './payload';
 import { formatReference, isSearchMode, parseReference, toPassageRef } from './reference';
@@ -60,9 +61,9 @@ export function ScripturePanel({ onAddToSchedule, onAddAndGoLive, focusRequest, 
     if (e.nativeEvent.isComposing) return;
     if (e.key === 'Enter') {
       e.preventDefault();
-      const hit = search.hits[highlight];
-      if (!searching) addReference(e.shiftKey);
-      else if (hit) addHit(hit, e.shiftKey);
+      const action = boxEnter({ searching, hitsCurrent: search.current, hits: search.hits, highlight });
+      if (action.kind === 'reference') addReference(e.shiftKey);
+      else if (action.kind === 'hit') addHit(action.hit, e.shiftKey);
     } else if (searching && (e.key === 'ArrowDown' || e.key === 'ArrowUp')) {
       e.preventDefault();
       const step = e.key === 'ArrowDown' ? 1 : -1;
@@ -76,7 +77,6 @@ export function ScripturePanel({ onAddToSchedule, onAddAndGoLive, focusRequest, 
         translations={translations}
         translationId={translationId}
         onTranslation={(id) => {
-          search.clear();
           setTranslationId(id);
           setHighlight(0);
         }}

@@ -1,4 +1,4 @@
-import type { KeyboardEvent, MouseEvent } from 'react';
+import { useRef, type KeyboardEvent, type MouseEvent } from 'react';
 import { NumberGrid } from './NumberGrid';
 import type { VerseSelection } from './verseSelection';
 
@@ -17,10 +17,13 @@ function selectedText(count: number): string {
 }
 
 export function VersePicker({ heading, verseCount, selection, onPick, onAdd, onBack }: VersePickerProps) {
+  const actions = useRef<HTMLDivElement>(null);
   // Enter anywhere in the verse view (the back button aside) adds, with Shift and
-  // goes live, instead of pressing the focused button.
+  // goes live, instead of pressing the focused verse; on "Add" or "Add + Live" it
+  // presses that button, as Enter does on any button.
   const onKeyDown = (e: KeyboardEvent) => {
     if (e.key !== 'Enter' || e.nativeEvent.isComposing) return;
+    if (actions.current?.contains(e.target as Node)) return;
     e.preventDefault();
     onAdd(e.shiftKey);
   };
@@ -38,7 +41,7 @@ export function VersePicker({ heading, verseCount, selection, onPick, onAdd, onB
         <div className="op-sc-hint">
           Shift-click for a range · Enter to add{selection.size === 0 ? ' (starts at v1)' : ''}
         </div>
-        <div className="op-sc-actions">
+        <div className="op-sc-actions" ref={actions}>
           <button type="button" className="op-sc-add" onClick={() => onAdd(false)}>
             Add
           </button>

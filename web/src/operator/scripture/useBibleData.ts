@@ -1,49 +1,34 @@
-// The bible commands as the panel reads them. Each answer is kept only while the
-// question that asked for it is still the current one; a failed call changes nothing.
-import { useEffect, useState } from 'react';
+// The bible commands as the panel reads them, through the page's query store: each
+// question's newest answer is the one shown, and a failed call changes nothing.
+import { useMemo, useRef, useState } from 'react';
+import { useQuery } from '../../shared/query/useQuery';
 import type { BibleBook, BibleTranslation, BibleVerse, VerseSearchHit } from './types';
 
-type Settle<T> = (answer: T) => void;
-
-// Runs one call per change of its key; answers of earlier keys are dropped.
-function useLatestCall<T>(call: (() => Promise<unknown>) | null, keep: Settle<T>, key: readonly unknown[]) {
-  useEffect(() => {
-    if (!call) return;
-    let current = true;
-    call().then(
-      (answer) => current && Array.isArray(answer) && keep(answer as T),
-      () => {},
-    );
-    return () => {
-      current = false;
-    };
-    // The key says when to call: the functions are new on every render.
-  }, key);
-}
+const NO_TRANSLATIONS: BibleTranslation[] = [];
+const NO_BOOKS: BibleBook[] = [];
+const NO_HITS: VerseSearchHit[] = [];
 
 // The translations to offer, without the hidden ones (all of them when every one is
-// hidden), and the one chosen at first. Read once each time the panel is shown.
+// hidden), and the one chosen: the default at first. Read each time the panel is shown.
 export function useTranslations(defaultId: string | null, hiddenIds: readonly string[]) {
-  const [translations, setTranslations] = useState<BibleTranslation[]>([]);
-  const [translationId, setTranslationId] = useState<string | null>(null);
   const [settings] = useState(() => ({ defaultId, hidden: new Set(hiddenIds) }));
-  useLatestCall<BibleTranslation[]>(
-    () => window.api.listBibles(),
-    (all) => {
-      const shown = all.filter((t) => !settings.hidden.has(t.id));
-      const list = shown.length > 0 ? shown : all;
-      setTranslations(list);
-      setTranslationId((list.find((t) => t.id === settings.defaultId) ?? list[0])?.id ?? null);
-    },
-    [],
-  );
+  const answer = useQuery('listBibles', [], { refetchOnMount: true });
+  const translations = useMemo(() => {
+    const all = answer.data ?? NO_TRANSLATIONS;
+    const shown = all.filter((t) => !settings.hidden.has(t.id));
+    return shown.length > 0 ? shown : all;
+  }, [answer.data, settings]);
+  const [picked, setTranslationId] = useState<string | null>(null);
+  const translationId =
+    translations.find((t) => t.id === picked)?.id ?? (translations.find((t) => t.id === settings.defaultId) ?? translations[0])?.id ?? null;
   return { translations, translationId, setTranslationId };
 }
 
+// A translation's books; the previous translation's stay while they are asked for.
 export function useBooks(translationId: string | null): BibleBook[] {
-  const [books, setBooks] = useState<BibleBook[]>([]);
-  useLatestCall<BibleBook[]>(translationId === null ? null : () => window.api.listBibleBooks(translationId), setBooks, [translationId]);
-  return books;
+  // Not asked without a translation (the empty id stands in for it).
+  const answer = useQuery('listBibleBooks', [translationId ?? ''], { enabled: translationId !== null, keepPrevious: true });
+  return answer.data ?? NO_BOOKS;
 }
 
 // The verses of a passage, null while they are asked for or when nothing is asked.
@@ -54,24 +39,22 @@ export function usePassage(
   verseStart: number | null,
   verseEnd: number | null,
 ): BibleVerse[] | null {
-  const [verses, setVerses] = useState<BibleVerse[] | null>(null);
   const asked = translationId !== null && bookId !== null && chapter !== null && chapter > 0;
-  const key = [translationId, bookId, chapter, verseStart, verseEnd];
-  useEffect(() => setVerses(null), key);
-  useLatestCall<BibleVerse[]>(asked ? () => window.api.getPassage(translationId, bookId, chapter, verseStart, verseEnd) : null, setVerses, key);
-  return verses;
+  const answer = useQuery('getPassage', [translationId ?? '', bookId ?? '', chapter ?? 0, verseStart, verseEnd], { enabled: asked });
+  return asked ? (answer.data ?? null) : null;
 }
 
-// The hits for the box's text while it is a search, and the text last searched.
+// The hits shown for the box's text while it is a search. While the current words'
+// search is pending, the previous words' hits stay (the list does not flash empty),
+// marked as not `current`: keys act on hits of the text in the box only. Another
+// translation's hits are never shown.
 export function useVerseSearch(translationId: string | null, text: string, searching: boolean) {
-  const [hits, setHits] = useState<VerseSearchHit[]>([]);
-  const [searched, setSearched] = useState('');
   const blank = text.trim() === '' || translationId === null;
-  useEffect(() => {
-    if (!searching) return;
-    setSearched(text);
-    if (blank) setHits([]);
-  }, [searching, text, translationId]);
-  useLatestCall<VerseSearchHit[]>(searching && !blank ? () => window.api.searchBible(translationId, text) : null, setHits, [searching, text, translationId]);
-  return { hits, searched, clear: () => setHits([]) };
+  const answer = useQuery('searchBible', [translationId ?? '', text], { enabled: searching && !blank, keepPrevious: true });
+  const shownFor = useRef(translationId);
+  if (!answer.previous && answer.data !== undefined) shownFor.current = translationId;
+  const stale = answer.previous && shownFor.current !== translationId;
+  const hits = blank || stale ? NO_HITS : (answer.data ?? NO_HITS);
+  const current = !blank && !answer.previous && answer.data !== undefined;
+  return { hits, current, searched: searching ? text : '' };
 }

@@ -1,5 +1,5 @@
-import { useEffect, useState } from 'react';
 import { Info } from 'lucide-react';
+import { useQuery } from '../../shared/query/useQuery';
 import logoUrl from '../logo.png';
 import { platformName } from './settingsLabels';
 import { SettingsSection } from './SettingsSection';
@@ -7,28 +7,8 @@ import { SettingsSection } from './SettingsSection';
 const SITE_URL = 'https://ovra.dev/cantoradiant';
 const SITE_LABEL = 'ovra.dev/cantoradiant';
 
-interface AppInfo {
-  platform: string;
-  version: string;
-}
-
-function readAppInfo(v: unknown): AppInfo | null {
-  const i = v as Partial<AppInfo> | null;
-  return i && typeof i === 'object' ? { platform: String(i.platform ?? ''), version: String(i.version ?? '') } : null;
-}
-
 export function AboutSection() {
-  const [info, setInfo] = useState<AppInfo | null>(null);
-  useEffect(() => {
-    let live = true;
-    window.api.appInfo().then(
-      (v: unknown) => live && setInfo(readAppInfo(v)),
-      () => {},
-    );
-    return () => {
-      live = false;
-    };
-  }, []);
+  const info = useQuery('appInfo', []).data;
   return (
     <SettingsSection title="About" icon={<Info size={16} aria-hidden />}>
       <div className="op-about">

@@ -1,10 +1,11 @@
-import { useCallback, useEffect, useState } from 'react';
+import { useCallback, useState } from 'react';
+import { useQuery } from '../../shared/query/useQuery';
 import type { AppSettings } from '../settings';
 import { AboutSection } from './AboutSection';
 import { AppearanceSection } from './AppearanceSection';
 import { BehaviorSection } from './BehaviorSection';
 import { BibleVersionsSection } from './BibleVersionsSection';
-import { readTranslations, type Translation } from './bibleVersions';
+import type { Translation } from './bibleVersions';
 import { ClockSection } from './ClockSection';
 import { ConnectPhoneSection } from './ConnectPhoneSection';
 import { DialogFrame } from '../common/DialogFrame';
@@ -16,10 +17,10 @@ import { useOutputDisplay } from './useOutputDisplay';
 import { useSettingWriter } from './useSettingWriter';
 import './settingsDialog.css';
 
+const NO_TRANSLATIONS: Translation[] = [];
+
 export interface SettingsDialogProps {
   settings: AppSettings;
-  // Reloads the settings; rejects when the reload fails.
-  onSettingsChanged: () => Promise<void>;
   onClose: () => void;
 }
 
@@ -29,23 +30,13 @@ function rootFontSize(): string {
   return getComputedStyle(document.documentElement).fontSize;
 }
 
-export function SettingsDialog({ settings, onSettingsChanged, onClose }: SettingsDialogProps) {
+export function SettingsDialog({ settings, onClose }: SettingsDialogProps) {
   const output = useOutputDisplay();
-  const writer = useSettingWriter(onSettingsChanged);
-  const [translations, setTranslations] = useState<Translation[]>([]);
+  const writer = useSettingWriter();
+  const bibles = useQuery('listBibles', []);
+  const translations = bibles.data ?? NO_TRANSLATIONS;
   const [heldFontSize, setHeldFontSize] = useState<string | undefined>(undefined);
   const onDragging = useCallback((dragging: boolean) => setHeldFontSize(dragging ? rootFontSize() : undefined), []);
-
-  useEffect(() => {
-    let live = true;
-    window.api.listBibles().then(
-      (v: unknown) => live && setTranslations(readTranslations(v)),
-      () => {},
-    );
-    return () => {
-      live = false;
-    };
-  }, []);
 
   const footer = (
     <button type="button" className="op-dialog-button" onClick={onClose}>

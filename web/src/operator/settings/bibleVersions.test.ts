@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { readTranslations, toggleHidden, visibleTranslations } from './bibleVersions';
+import { toggleHidden, visibleTranslations } from './bibleVersions';
 
 const WEB = { id: 'WEB', name: 'World English Bible', language: 'English' };
 const KJV = { id: 'KJV', name: 'King James Version', language: 'English' };
@@ -22,10 +22,5 @@ describe('bible versions', () => {
 
   it('lists the shown translations in the order of the list', () => {
     expect(visibleTranslations([WEB, KJV, RV], ['KJV'])).toEqual([WEB, RV]);
-  });
-
-  it('reads only rows with an id and a name', () => {
-    expect(readTranslations([WEB, null, { id: 1, name: 'x' }, { id: 'A' }])).toEqual([WEB]);
-    expect(readTranslations('nope')).toEqual([]);
   });
 });

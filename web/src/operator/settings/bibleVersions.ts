@@ -3,11 +3,6 @@ import type { BibleTranslation } from '../../shared/records';
 // One row of "bibles:list", as far as the settings read it.
 export type Translation = Pick<BibleTranslation, 'id' | 'name' | 'language'>;
 
-export function readTranslations(v: unknown): Translation[] {
-  if (!Array.isArray(v)) return [];
-  return v.filter((t): t is Translation => !!t && typeof (t as Translation).id === 'string' && typeof (t as Translation).name === 'string');
-}
-
 export function visibleTranslations(all: readonly Translation[], hidden: readonly string[]): Translation[] {
   return all.filter((t) => !hidden.includes(t.id));
 }

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { parseJsonExact } from '../../shared/exactJson';
-import { autoDetail, displayDetail, readChoice, readDisplays, sameChoice, type DisplayEntry } from './displayChoice';
+import { autoDetail, displayDetail, sameChoice, type DisplayEntry } from './displayChoice';
 
 const display = (id: number | bigint, label: string, isPrimary: boolean, width = 1920, height = 1080): DisplayEntry => ({
   id, label, isPrimary, bounds: { x: 0, y: 0, width, height },
@@ -18,23 +18,6 @@ describe('display choice', () => {
     expect(sameChoice(null, null)).toBe(true);
     expect(sameChoice(null, 0)).toBe(false);
     expect(sameChoice(0, null)).toBe(false);
-  });
-
-  it.each([
-    [null, null],
-    [17, 17],
-    [123456789012345678901n, 123456789012345678901n],
-    ['17', null],
-    [1.5, null],
-    [undefined, null],
-  ])('reads the stored choice %s as %s', (v, want) => {
-    expect(readChoice(v)).toBe(want);
-  });
-
-  it('keeps only display entries with an identifier, a label and bounds', () => {
-    const good = display(1, 'A', true);
-    expect(readDisplays([good, null, { id: 'x', label: 'B', bounds: {} }, { id: 2, label: 'C' }])).toEqual([good]);
-    expect(readDisplays(null)).toEqual([]);
   });
 
   it.each([

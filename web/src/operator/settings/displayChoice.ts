@@ -18,22 +18,6 @@ export function sameChoice(a: DisplayChoice, b: DisplayChoice): boolean {
   return monitorKey(a) === monitorKey(b);
 }
 
-const isId = (v: unknown): v is MonitorId => typeof v === 'bigint' || (typeof v === 'number' && Number.isInteger(v));
-
-// The stored choice as "settings:getDisplay" answers it; anything but an integer is Auto.
-export function readChoice(v: unknown): DisplayChoice {
-  return isId(v) ? v : null;
-}
-
-// The entries of "displays:list" that carry what the buttons show.
-export function readDisplays(v: unknown): DisplayEntry[] {
-  if (!Array.isArray(v)) return [];
-  return v.filter((d): d is DisplayEntry => {
-    const e = d as Partial<DisplayEntry> | null;
-    return !!e && isId(e.id) && typeof e.label === 'string' && !!e.bounds && typeof e.bounds === 'object';
-  });
-}
-
 export function sizeText(d: DisplayEntry): string {
   return `${d.bounds.width}×${d.bounds.height}`;
 }

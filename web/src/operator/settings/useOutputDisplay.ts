@@ -1,41 +1,34 @@
-import { useEffect, useRef, useState } from 'react';
+import { useState } from 'react';
 import { errorText } from '../../shared/errorText';
+import { useQuery, useQueryStore } from '../../shared/query/useQuery';
 import { toast } from '../toast';
-import { readChoice, readDisplays, sameChoice, type DisplayChoice, type DisplayEntry } from './displayChoice';
+import { sameChoice, type DisplayChoice, type DisplayEntry } from './displayChoice';
 
-// The display list and the stored output display, loaded together; a choice is marked
-// at once and put back to the last one the program accepted when it is refused.
+// The display list and the stored output display, shown once both have answered; a
+// choice is marked at once and gives way to the stored one when it is refused.
 export function useOutputDisplay() {
-  const [displays, setDisplays] = useState<DisplayEntry[] | null>(null);
-  const [choice, setChoice] = useState<DisplayChoice>(null);
-  const accepted = useRef<DisplayChoice>(null);
+  const queries = useQueryStore();
+  const list = useQuery('listDisplays', []);
+  const stored = useQuery('getMainDisplay', []);
+  // The newest choice while it is on its way.
+  const [sent, setSent] = useState<{ choice: DisplayChoice } | null>(null);
 
-  useEffect(() => {
-    let live = true;
-    Promise.all([window.api.listDisplays(), window.api.getMainDisplay()]).then(
-      ([list, stored]: [unknown, unknown]) => {
-        if (!live) return;
-        accepted.current = readChoice(stored);
-        setChoice(accepted.current);
-        setDisplays(readDisplays(list));
-      },
-      () => {},
-    );
-    return () => {
-      live = false;
-    };
-  }, []);
+  const loaded = list.status === 'success' && stored.status === 'success';
+  const displays: DisplayEntry[] | null = loaded ? (list.data ?? null) : null;
+  const choice = sent ? sent.choice : (stored.data ?? null);
 
   const choose = (next: DisplayChoice) => {
-    setChoice(next);
+    setSent({ choice: next });
+    // A later click that is still on its way keeps its mark.
+    const settled = () => setSent((current) => (current && sameChoice(current.choice, next) ? null : current));
     window.api.setMainDisplay(next).then(
       () => {
-        accepted.current = next;
+        queries.setData('getMainDisplay', [], next);
+        settled();
         toast.success(next === null ? 'Output display set to Auto' : 'Output display updated');
       },
       (e: unknown) => {
-        // A later click that is still on its way keeps its mark.
-        setChoice((current) => (sameChoice(current, next) ? accepted.current : current));
+        settled();
         toast.error(errorText(e, 'Could not change the output display'));
       },
     );

@@ -1,5 +1,6 @@
-import { useMemo, useRef } from 'react';
+import { useMemo } from 'react';
 import { errorText } from '../../shared/errorText';
+import { useQueryStore } from '../../shared/query/useQuery';
 import type { AppSettings } from '../../shared/records';
 import { toast } from '../toast';
 
@@ -10,15 +11,15 @@ export interface SettingWriter {
 }
 
 // Writes go out at once, one each, without waiting for an earlier one; the dialog's
-// controls show what the reload that follows brings.
-export function useSettingWriter(onSettingsChanged: () => Promise<void>): SettingWriter {
-  const reload = useRef(onSettingsChanged);
-  reload.current = onSettingsChanged;
+// controls show what the reload that follows brings (the newest reload wins).
+export function useSettingWriter(): SettingWriter {
+  const queries = useQueryStore();
   return useMemo(() => {
     const run = async (write: () => Promise<unknown>, fallback: string) => {
       try {
         await write();
-        await reload.current();
+        // A refetch rather than an invalidation: its failure is this write's to report.
+        await queries.fetch('getSettings', []);
         return true;
       } catch (e) {
         toast.error(errorText(e, fallback));
@@ -29,5 +30,5 @@ export function useSettingWriter(onSettingsChanged: () => Promise<void>): Settin
       set: (key, value) => run(() => window.api.setSetting(key, value), 'Could not save that setting'),
       setClock: (enabled, position) => run(() => window.api.setClockSettings(enabled, position), 'Could not update the clock'),
     };
-  }, []);
+  }, [queries]);
 }

@@ -1,18 +1,25 @@
 import { useEffect, useRef, useState } from 'react';
 import { Music, Plus } from 'lucide-react';
+import { useFirstPaintReport } from '../../shared/firstPaint';
+import { useQuery } from '../../shared/query/useQuery';
 import { createClickSorter } from '../clickSorter';
 import type { SongSummary } from '../types';
 
 export interface SongsTabProps {
-  songs: SongSummary[];
-  onSearch: (text: string) => void;
   onNewSong: () => void;
   onEditSong: (id: string) => void;
   onAddToSchedule: (songId: string) => void;
 }
 
-export function SongsTab({ songs, onSearch, onNewSong, onEditSong, onAddToSchedule }: SongsTabProps) {
+// The list before its first answer (an answer is always another array).
+const NO_SONGS: SongSummary[] = [];
+
+export function SongsTab({ onNewSong, onEditSong, onAddToSchedule }: SongsTabProps) {
+  // The box's text is the list's question, so a reload after a write keeps the filter.
   const [query, setQuery] = useState('');
+  const list = useQuery('listSongs', [query || null], { keepPrevious: true });
+  const songs = list.data ?? NO_SONGS;
+  useFirstPaintReport('operator', songs, NO_SONGS);
   // The latest handlers, read when the click timer runs out.
   const handlers = useRef({ onEditSong, onAddToSchedule });
   handlers.current = { onEditSong, onAddToSchedule };
@@ -31,10 +38,7 @@ export function SongsTab({ songs, onSearch, onNewSong, onEditSong, onAddToSchedu
         type="search"
         placeholder="Search songs…"
         value={query}
-        onChange={(e) => {
-          setQuery(e.target.value);
-          onSearch(e.target.value);
-        }}
+        onChange={(e) => setQuery(e.target.value)}
       />
       <div className="op-rail-list">
         {songs.length === 0 && <div className="op-empty">No songs yet — click “New song”.</div>}

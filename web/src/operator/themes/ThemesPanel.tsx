@@ -1,12 +1,11 @@
-import { useCallback, useEffect, useRef, useState } from 'react';
+import { useCallback, useState } from 'react';
 import { Plus } from 'lucide-react';
 import { errorText } from '../../shared/errorText';
-import { useInvalidate } from '../../shared/query/useQuery';
+import { useInvalidate, useQuery } from '../../shared/query/useQuery';
 import { useConfirm } from '../confirm';
 import { PanelBoundary } from '../PanelBoundary';
 import { toast } from '../toast';
-import type { Theme } from '../types';
-import { nextDefault, NO_DEFAULTS, readDefaults, type DefaultType, type ThemeDefaults } from './defaultChips';
+import { nextDefault, NO_DEFAULTS, type DefaultType } from './defaultChips';
 import { templateDraft } from './templates';
 import { ThemeCard } from './ThemeCard';
 import { draftFromTheme, saveInput, type StoredTheme, type ThemeDraft } from './themeDraft';
@@ -14,36 +13,23 @@ import { ThemeEditorHost } from './ThemeEditorHost';
 import { ThemeTemplatePicker } from './ThemeTemplatePicker';
 
 export interface ThemesPanelProps {
-  themes: Theme[];
-  // Reloads the theme list; rejects when the reload fails.
-  onThemesChanged: () => Promise<void>;
   confirmBeforeDelete: boolean;
 }
 
-const ignore = () => {};
+// A theme write changes the list and, for a deleted default, the defaults.
+const NO_THEMES: StoredTheme[] = [];
 
-// The defaults as last answered; an answer that comes after a newer question is dropped.
-function useThemeDefaults() {
-  const [defaults, setDefaults] = useState<ThemeDefaults>(NO_DEFAULTS);
-  const asked = useRef(0);
-  const reload = useCallback(() => {
-    const n = ++asked.current;
-    window.api.listThemeDefaults().then((answer: unknown) => {
-      if (n === asked.current) setDefaults((known) => readDefaults(answer, known));
-    }, ignore);
-  }, []);
-  useEffect(reload, [reload]);
-  return { defaults, reload };
-}
+const THEME_READS = ['listThemes', 'listThemeDefaults'] as const;
 
-export function ThemesPanel({ themes, onThemesChanged, confirmBeforeDelete }: ThemesPanelProps) {
-  const { defaults, reload } = useThemeDefaults();
+export function ThemesPanel({ confirmBeforeDelete }: ThemesPanelProps) {
+  const themes = useQuery('listThemes', []);
+  const defaultsQuery = useQuery('listThemeDefaults', []);
+  const defaults = defaultsQuery.data ?? NO_DEFAULTS;
+  const invalidate = useInvalidate();
   const [pickerOpen, setPickerOpen] = useState(false);
   const [editing, setEditing] = useState<ThemeDraft | null>(null);
   const confirm = useConfirm();
-  const invalidate = useInvalidate();
-  const changed = () => invalidate('listThemes', 'listThemeDefaults');
-  const list = themes as unknown as StoredTheme[];
+  const list = themes.data ?? NO_THEMES;
 
   const setDefault = async (type: DefaultType, theme: StoredTheme) => {
     try {
@@ -51,8 +37,7 @@ export function ThemesPanel({ themes, onThemesChanged, confirmBeforeDelete }: Th
     } catch (e) {
       toast.error(errorText(e, 'Could not change the default theme'));
     }
-    changed();
-    reload();
+    invalidate('listThemeDefaults');
   };
 
   const remove = async (theme: StoredTheme) => {
@@ -63,11 +48,8 @@ export function ThemesPanel({ themes, onThemesChanged, confirmBeforeDelete }: Th
       toast.error(errorText(e, 'Could not delete this theme'));
       return;
     }
-    changed();
     toast.success(`Deleted “${theme.name}”`);
-    // A failed reload of the list is not shown, as with every background load.
-    await onThemesChanged().catch(ignore);
-    reload();
+    invalidate(...THEME_READS);
   };
 
   const save = async (draft: ThemeDraft) => {
@@ -77,10 +59,9 @@ export function ThemesPanel({ themes, onThemesChanged, confirmBeforeDelete }: Th
       toast.error(errorText(e, 'Could not save the theme'));
       return false;
     }
-    changed();
     setEditing(null);
     toast.success('Theme saved');
-    await onThemesChanged().catch(ignore);
+    invalidate('listThemes');
     return true;
   };
 

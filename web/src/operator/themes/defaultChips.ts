@@ -18,10 +18,3 @@ export function nextDefault(defaults: ThemeDefaults, type: DefaultType, themeId:
   return defaults[type] === themeId ? null : themeId;
 }
 
-// The answer of "themes:defaults"; anything that is not such a record keeps what was known.
-export function readDefaults(answer: unknown, known: ThemeDefaults): ThemeDefaults {
-  if (!answer || typeof answer !== 'object' || Array.isArray(answer)) return known;
-  const a = answer as Record<string, unknown>;
-  const id = (v: unknown) => (typeof v === 'string' ? v : null);
-  return { song: id(a.song), scripture: id(a.scripture), sermon: id(a.sermon) };
-}

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { chipTitle, nextDefault, NO_DEFAULTS, readDefaults } from './defaultChips';
+import { chipTitle, nextDefault, NO_DEFAULTS } from './defaultChips';
 import { backgroundPatch, colorInputValue, fillOptions, speedLabel, withCurrent, type MediaFile } from './editorChoices';
 import { themeTemplates, templateDraft } from './templates';
 import { backgroundKey, canSave, draftFromTheme, sameDraft, saveInput, toRenderTheme, type StoredTheme } from './themeDraft';
@@ -146,12 +146,5 @@ describe('default chips', () => {
     expect(nextDefault(defaults, 'song', 'th-2')).toBe('th-2');
     expect(nextDefault(defaults, 'scripture', 'th-1')).toBe('th-1');
     expect(chipTitle('Songs')).toBe('Set as the default theme for songs');
-  });
-
-  it('reads an answer and keeps what was known when the answer is no record', () => {
-    const known = { song: 'a', scripture: null, sermon: 'b' };
-    expect(readDefaults({ song: null, scripture: 'c', sermon: 7 }, known)).toEqual({ song: null, scripture: 'c', sermon: null });
-    expect(readDefaults(null, known)).toBe(known);
-    expect(readDefaults(['a'], known)).toBe(known);
   });
 });

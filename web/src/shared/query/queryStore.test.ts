@@ -80,6 +80,21 @@ describe('query store', () => {
     expect(calls).toHaveLength(2);
   });
 
+  it('asks again for a watcher that wants a fresh answer, unless a request is pending', async () => {
+    const { api, calls } = pendingApi();
+    const store = createQueryStore(() => api);
+    store.setData('listDisplays', [], marks('hdmi-1'));
+    store.subscribe('listDisplays', [], () => {});
+    expect(calls).toHaveLength(0);
+    store.subscribe('listDisplays', [], () => {}, true);
+    store.subscribe('listDisplays', [], () => {}, true);
+    expect(calls).toHaveLength(1);
+    expect(store.get('listDisplays', [])).toMatchObject({ data: ['hdmi-1'], fetching: true });
+    calls[0].ok(['hdmi-1', 'hdmi-2']);
+    await flush();
+    expect(store.get('listDisplays', []).data).toEqual(['hdmi-1', 'hdmi-2']);
+  });
+
   it('refetches watched entries of an invalidated method and forgets the rest', async () => {
     const { api, calls } = pendingApi();
     const store = createQueryStore(() => api);

@@ -40,7 +40,9 @@ export interface QueryStore {
   // Sends a request now; it becomes the entry's newest. Answers its own outcome.
   fetch<M extends QueryMethod>(method: M, args: QueryArgs<M>): Promise<QueryAnswer<M>>;
   // Watches the entry; the first watcher of an entry without fresh data fetches it.
-  subscribe<M extends QueryMethod>(method: M, args: QueryArgs<M>, listener: () => void): () => void;
+  // `refetch`: this watcher asks again even when the entry holds fresh data (unless a
+  // request is pending), for a read that changes by other means than the page's writes.
+  subscribe<M extends QueryMethod>(method: M, args: QueryArgs<M>, listener: () => void, refetch?: boolean): () => void;
   // Puts an answer in place as if the newest request had answered it.
   setData<M extends QueryMethod>(method: M, args: QueryArgs<M>, data: QueryAnswer<M>): void;
   // Marks every entry of these methods stale and refetches those being watched.
@@ -97,10 +99,10 @@ export function createQueryStore(api: () => Api): QueryStore {
     );
   };
 
-  const watch = (key: string, entry: Entry) => {
+  const watch = (key: string, entry: Entry, refetch: boolean) => {
     clearTimeout(entry.forget);
     entry.forget = undefined;
-    if (entry.stale && !entry.state.fetching) run(entry).catch(() => {});
+    if ((entry.stale || refetch) && !entry.state.fetching) run(entry).catch(() => {});
     return () => {
       if (entry.listeners.size > 0) return;
       entry.forget = setTimeout(() => {
@@ -112,11 +114,11 @@ export function createQueryStore(api: () => Api): QueryStore {
   return {
     get: (method, args) => (entries.get(queryKey(method, args))?.state ?? LOADING) as never,
     fetch: (method, args) => run(entryFor(method, args)) as never,
-    subscribe(method, args, listener) {
+    subscribe(method, args, listener, refetch = false) {
       const entry = entryFor(method, args);
       const key = queryKey(method, args);
       entry.listeners.add(listener);
-      const release = watch(key, entry);
+      const release = watch(key, entry, refetch);
       return () => {
         entry.listeners.delete(listener);
         release();

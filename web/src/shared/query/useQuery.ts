@@ -20,6 +20,9 @@ export interface QueryOptions {
   // While a new key's first answer is pending, show the previous key's data (a search
   // box's list does not flash empty at each keystroke).
   keepPrevious?: boolean;
+  // Asks again at each mount, showing the answer held meanwhile: for what changes
+  // outside the page's own writes (the displays, the media that other windows add).
+  refetchOnMount?: boolean;
 }
 
 export interface QueryResult<T> extends QueryState<T> {
@@ -34,7 +37,7 @@ const noWatch = () => () => {};
 // One facade read, kept current: the newest request for these arguments wins, and a
 // write that invalidates the method refetches it.
 export function useQuery<M extends QueryMethod>(method: M, args: QueryArgs<M>, options: QueryOptions = {}): QueryResult<QueryAnswer<M>> {
-  const { enabled = true, keepPrevious = false } = options;
+  const { enabled = true, keepPrevious = false, refetchOnMount = false } = options;
   const store = useQueryStore();
   const key = queryKey(method, args);
   // The arguments of this key: a new array each render must not resubscribe.
@@ -43,8 +46,8 @@ export function useQuery<M extends QueryMethod>(method: M, args: QueryArgs<M>, o
   const current = argsRef.current;
 
   const subscribe = useCallback(
-    (listener: () => void) => store.subscribe(method, current, listener),
-    [store, method, current],
+    (listener: () => void) => store.subscribe(method, current, listener, refetchOnMount),
+    [store, method, current, refetchOnMount],
   );
   const snapshot = useCallback(() => store.get(method, current), [store, method, current]);
   const state = useSyncExternalStore(enabled ? subscribe : noWatch, enabled ? snapshot : () => OFF);
