@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { useLiveStore, type LiveStore } from '../shared/globals';
 import { waitForState } from '../shared/liveStore';
-import { useInvalidate, useQuery } from '../shared/query/useQuery';
+import { useQuery } from '../shared/query/useQuery';
 import { useApi } from '../shared/useApi';
 import type { ScheduleItemView } from '../shared/types';
 import { applyAppearance } from './appearance';
@@ -34,7 +34,6 @@ export function OperatorApp({ store }: { store: LiveStore }) {
   const api = useApi();
   const state = useLiveStore(store, 'state');
   const connected = useLiveStore(store, 'connected');
-  const invalidate = useInvalidate();
 
   const themes = useQuery('listThemes', []).data ?? NO_THEMES;
   const settings = useQuery('getSettings', []).data ?? initialSettings;
@@ -78,12 +77,9 @@ export function OperatorApp({ store }: { store: LiveStore }) {
     [api, store],
   );
 
+  // The editor's save invalidates the songs list, which reloads with the search box's
+  // text; the live state comes by the live channel.
   const closeSongEditor = useCallback(() => setSongEditor(null), []);
-  // The list reloads with the search box's text; the live state comes by the live channel.
-  const songSaved = useCallback(() => {
-    setSongEditor(null);
-    invalidate('listSongs');
-  }, [invalidate]);
   const closeSermonEditor = useCallback(() => setSermonEditor(null), []);
   const openSermonEditor = useCallback(
     (presentationId: string | null, folderId: string | null) => setSermonEditor({ presentationId, folderId, opening: nextOpening() }),
@@ -155,7 +151,7 @@ export function OperatorApp({ store }: { store: LiveStore }) {
           defaultLinesPerSlide={settings.defaultLinesPerSlide}
           confirmBeforeDelete={settings.confirmBeforeDelete}
           onClose={closeSongEditor}
-          onSaved={songSaved}
+          onSaved={closeSongEditor}
         />
         </PanelBoundary>
       )}

@@ -363,6 +363,7 @@ describe('operator window: keys under dialogs', () => {
   it('leaves the keys as they were in the main window once the dialogs are closed', async () => {
     await openOperator();
     await button('Settings').click();
+    await expect.poll(() => overlays().count()).toBe(1);
     await page.keyboard.press('Escape');
     await expect.poll(() => overlays().count()).toBe(0);
     await clearCommands();
