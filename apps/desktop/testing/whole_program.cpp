@@ -13,7 +13,10 @@ const PageSet& test_pages();
 
 namespace {
 
-CommandOutcome echo(CommandContext& ctx) { return ctx.args.any("v"); }
+CommandOutcome echo(CommandContext& ctx) {
+  CR_ASSIGN(Json v, ctx.args.any("v"));
+  return v;
+}
 
 CommandOutcome report(CommandContext& ctx) {
   CR_ASSIGN(std::string line, ctx.args.text("line"));
