@@ -5,7 +5,7 @@
 namespace cr::desktop {
 namespace {
 
-CommandResult app_info(CommandContext&) {
+CommandOutcome app_info(CommandContext&) {
   Json info = Json::object();
   info["platform"] = kPlatform;
   info["version"] = kVersion;
@@ -15,7 +15,7 @@ CommandResult app_info(CommandContext&) {
 }  // namespace
 
 void add_app_commands(std::vector<CommandSpec>& t) {
-  t.push_back({"app:info", {}, Locking::none, false, app_info});
+  t.push_back({"app:info", Needs::nothing, false, app_info});
 }
 
 }  // namespace cr::desktop

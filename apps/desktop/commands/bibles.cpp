@@ -3,14 +3,13 @@
 #include "commands/answer.hpp"
 #include "commands/commands.hpp"
 #include "cr/db/controller/engine.hpp"
-#include "dispatch/engine_state.hpp"
 #include "cr/db/repos/bibles.hpp"
 
 namespace cr::desktop {
 namespace {
 
 CommandOutcome list(CommandContext& ctx) {
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   CR_ASSIGN(auto translations, db::list_bible_translations(guard.controller().db()));
   return json_list(translations, db::bible_translation_to_json);
@@ -18,7 +17,7 @@ CommandOutcome list(CommandContext& ctx) {
 
 CommandOutcome books(CommandContext& ctx) {
   CR_ASSIGN(std::string translation_id, ctx.args.text("translationId"));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   CR_ASSIGN(auto books, db::list_bible_books(guard.controller().db(), translation_id));
   return json_list(books, db::bible_book_to_json);
@@ -30,7 +29,7 @@ CommandOutcome passage(CommandContext& ctx) {
   CR_ASSIGN(std::int64_t chapter, take_i64_arg(ctx.args.command(), "chapter", ctx.call.body));
   CR_ASSIGN(auto verse_start, ctx.args.opt_integer("verseStart"));
   CR_ASSIGN(auto verse_end, ctx.args.opt_integer("verseEnd"));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   CR_ASSIGN(auto verses, db::list_passage_verses(guard.controller().db(), translation_id, book_id, chapter,
                                                  verse_start, verse_end));
@@ -40,7 +39,7 @@ CommandOutcome passage(CommandContext& ctx) {
 CommandOutcome search(CommandContext& ctx) {
   CR_ASSIGN(std::string translation_id, ctx.args.text("translationId"));
   CR_ASSIGN(std::string q, ctx.args.text("q"));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   CR_ASSIGN(auto hits, db::search_verses(guard.controller().db(), translation_id, q));
   return json_list(hits, db::verse_search_hit_to_json);
@@ -49,10 +48,10 @@ CommandOutcome search(CommandContext& ctx) {
 }  // namespace
 
 void add_bible_commands(std::vector<CommandSpec>& t) {
-  t.push_back({"bibles:list", kEngineState, Locking::held, false, answered<list>});
-  t.push_back({"bibles:books", kEngineState, Locking::held, false, answered<books>});
-  t.push_back({"bibles:passage", kEngineState, Locking::held, false, answered<passage>});
-  t.push_back({"bibles:search", kEngineState, Locking::held, false, answered<search>});
+  t.push_back({"bibles:list", Needs::engine, false, list});
+  t.push_back({"bibles:books", Needs::engine, false, books});
+  t.push_back({"bibles:passage", Needs::engine, false, passage});
+  t.push_back({"bibles:search", Needs::engine, false, search});
 }
 
 }  // namespace cr::desktop

@@ -22,9 +22,6 @@ void add_media_commands(std::vector<CommandSpec>& table);
 void add_remote_commands(std::vector<CommandSpec>& table);
 void add_lyrics_commands(std::vector<CommandSpec>& table);
 
-// The shared state through which tests route "lyrics:search" to a local service.
-inline constexpr std::string_view kLyricsTransportState = "lyricsTransport";
-
 // Every command of the program, in registration order.
 std::vector<CommandSpec> all_commands();
 

@@ -7,67 +7,62 @@ ArgResult<std::vector<std::string>> text_list(const Json* v) {
   return kinds::list_of<std::string>(v, [](const Json& e) { return kinds::text(&e); });
 }
 
-ArgResult<SermonSlideInput> read_slide(const Json& v) {
-  CR_ASSIGN(Json obj, kinds::record_object(&v, kSermonSlideInputFields));
-  Fields f(obj);
-  SermonSlideInput s;
-  CR_ASSIGN(s.lines, f.read("lines", text_list));
-  CR_ASSIGN(s.notes, f.read("notes", kinds::opt_text));
-  return s;
-}
+using Slide = SermonSlideInput;
+constexpr RecordField<Slide> kSlideFields[] = {
+    {"lines", read_member<Slide, &Slide::lines, text_list>},
+    {"notes", read_member<Slide, &Slide::notes, kinds::opt_text>},
+};
+constexpr Record<Slide> kSermonSlideInput{"SermonSlideInput", kSlideFields};
 
 ArgResult<std::vector<SermonSlideInput>> slide_list(const Json* v) {
-  return kinds::list_of<SermonSlideInput>(v, read_slide);
+  return kinds::list_of<SermonSlideInput>(v, [](const Json& e) { return read_record(&e, kSermonSlideInput); });
 }
+
+using P = db::ScripturePayload;
+constexpr RecordField<P> kScriptureFields[] = {
+    {"translationId", read_member<P, &P::translation_id, kinds::text>},
+    {"bookId", read_member<P, &P::book_id, kinds::text>},
+    {"chapter", read_member<P, &P::chapter, kinds::integer>},
+    {"verseStart", read_member<P, &P::verse_start, kinds::opt_integer>},
+    {"verseEnd", read_member<P, &P::verse_end, kinds::opt_integer>},
+    {"mode", read_member<P, &P::mode, kinds::text>},
+};
+
+using Sermon = SermonInput;
+constexpr RecordField<Sermon> kSermonFields[] = {
+    {"id", read_member<Sermon, &Sermon::id, kinds::opt_text>},
+    {"title", read_member<Sermon, &Sermon::title, kinds::text>},
+    {"themeId", read_member<Sermon, &Sermon::theme_id, kinds::opt_text>},
+    {"folderId", read_member<Sermon, &Sermon::folder_id, kinds::opt_text>},
+    {"slides", read_member<Sermon, &Sermon::slides, slide_list>},
+};
+
+using A = AnnouncementInput;
+constexpr RecordField<A> kAnnouncementFields[] = {
+    {"id", read_member<A, &A::id, kinds::opt_text>},
+    {"title", read_member<A, &A::title, kinds::text>},
+    {"messages", read_member<A, &A::messages, text_list>},
+    {"position", read_member<A, &A::position, kinds::text>},
+    {"bgColor", read_member<A, &A::bg_color, kinds::text>},
+    {"textColor", read_member<A, &A::text_color, kinds::text>},
+    {"mode", read_member<A, &A::mode, kinds::text>},
+    {"intervalSeconds", read_member<A, &A::interval_seconds, kinds::integer>},
+    {"visibleSeconds", read_member<A, &A::visible_seconds, kinds::integer>},
+    {"marqueeSeconds", read_member<A, &A::marquee_seconds, kinds::integer>},
+};
+
+using F = FolderInput;
+constexpr RecordField<F> kFolderFields[] = {
+    {"name", read_member<F, &F::name, kinds::text>},
+    {"parentId", read_member<F, &F::parent_id, kinds::opt_text>},
+};
 
 }  // namespace
 
-ArgResult<db::ScripturePayload> read_scripture_payload(const Json& record) {
-  Fields f(record);
-  db::ScripturePayload p;
-  CR_ASSIGN(p.translation_id, f.read("translationId", kinds::text));
-  CR_ASSIGN(p.book_id, f.read("bookId", kinds::text));
-  CR_ASSIGN(p.chapter, f.read("chapter", kinds::integer));
-  CR_ASSIGN(p.verse_start, f.read("verseStart", kinds::opt_integer));
-  CR_ASSIGN(p.verse_end, f.read("verseEnd", kinds::opt_integer));
-  CR_ASSIGN(p.mode, f.read("mode", kinds::text));
-  return p;
-}
-
-ArgResult<SermonInput> read_sermon_input(const Json& record) {
-  Fields f(record);
-  SermonInput in;
-  CR_ASSIGN(in.id, f.read("id", kinds::opt_text));
-  CR_ASSIGN(in.title, f.read("title", kinds::text));
-  CR_ASSIGN(in.theme_id, f.read("themeId", kinds::opt_text));
-  CR_ASSIGN(in.folder_id, f.read("folderId", kinds::opt_text));
-  CR_ASSIGN(in.slides, f.read("slides", slide_list));
-  return in;
-}
-
-ArgResult<AnnouncementInput> read_announcement_input(const Json& record) {
-  Fields f(record);
-  AnnouncementInput in;
-  CR_ASSIGN(in.id, f.read("id", kinds::opt_text));
-  CR_ASSIGN(in.title, f.read("title", kinds::text));
-  CR_ASSIGN(in.messages, f.read("messages", text_list));
-  CR_ASSIGN(in.position, f.read("position", kinds::text));
-  CR_ASSIGN(in.bg_color, f.read("bgColor", kinds::text));
-  CR_ASSIGN(in.text_color, f.read("textColor", kinds::text));
-  CR_ASSIGN(in.mode, f.read("mode", kinds::text));
-  CR_ASSIGN(in.interval_seconds, f.read("intervalSeconds", kinds::integer));
-  CR_ASSIGN(in.visible_seconds, f.read("visibleSeconds", kinds::integer));
-  CR_ASSIGN(in.marquee_seconds, f.read("marqueeSeconds", kinds::integer));
-  return in;
-}
-
-ArgResult<FolderInput> read_folder_input(const Json& record) {
-  Fields f(record);
-  FolderInput in;
-  CR_ASSIGN(in.name, f.read("name", kinds::text));
-  CR_ASSIGN(in.parent_id, f.read("parentId", kinds::opt_text));
-  return in;
-}
+const Record<db::ScripturePayload> kScripturePayload{"ScripturePayload", kScriptureFields};
+const Record<SermonInput> kSermonInput{"SermonInput", kSermonFields};
+const Record<AnnouncementInput> kAnnouncementInput{"AnnouncementInput", kAnnouncementFields};
+const Record<FolderInput> kFolderInput{"FolderInput", kFolderFields};
 
 Json sermon_payload(const std::vector<SermonSlideInput>& slides) {
   Json list = Json::array();

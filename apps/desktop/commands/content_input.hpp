@@ -1,7 +1,6 @@
 #pragma once
 // The records the schedule, sermon, announcement and folder commands read
 // from their arguments.
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,22 +43,12 @@ struct FolderInput {
   std::optional<std::string> parent_id;
 };
 
-// The keys in record order (an array of values is read in this order).
-inline constexpr std::array<std::string_view, 6> kScripturePayloadFields = {
-    "translationId", "bookId", "chapter", "verseStart", "verseEnd", "mode"};
-inline constexpr std::array<std::string_view, 5> kSermonInputFields = {"id", "title", "themeId", "folderId",
-                                                                       "slides"};
-inline constexpr std::array<std::string_view, 2> kSermonSlideInputFields = {"lines", "notes"};
-inline constexpr std::array<std::string_view, 10> kAnnouncementInputFields = {
-    "id",        "title", "messages",        "position",        "bgColor",
-    "textColor", "mode",  "intervalSeconds", "visibleSeconds", "marqueeSeconds"};
-inline constexpr std::array<std::string_view, 2> kFolderInputFields = {"name", "parentId"};
-
-// Each reads a record's fields; the error is the reason, naming the field.
-ArgResult<db::ScripturePayload> read_scripture_payload(const Json& record);
-ArgResult<SermonInput> read_sermon_input(const Json& record);
-ArgResult<AnnouncementInput> read_announcement_input(const Json& record);
-ArgResult<FolderInput> read_folder_input(const Json& record);
+// The records of "schedule:addScripture", "presentations:saveSermon",
+// "presentations:saveAnnouncement" and "sermonFolders:create".
+extern const Record<db::ScripturePayload> kScripturePayload;
+extern const Record<SermonInput> kSermonInput;
+extern const Record<AnnouncementInput> kAnnouncementInput;
+extern const Record<FolderInput> kFolderInput;
 
 // {"slides":[{"lines":[...],"notes":text or null}, ...]}
 Json sermon_payload(const std::vector<SermonSlideInput>& slides);

@@ -4,7 +4,7 @@
 namespace cr::desktop {
 namespace {
 
-CommandResult debug_log(CommandContext& ctx) {
+CommandOutcome debug_log(CommandContext& ctx) {
   CR_ASSIGN(std::string message, ctx.args.text("message"));
   ctx.host.append_log_line(message);
   return Json(nullptr);
@@ -13,7 +13,7 @@ CommandResult debug_log(CommandContext& ctx) {
 }  // namespace
 
 void add_debug_commands(std::vector<CommandSpec>& t) {
-  t.push_back({"debug:log", {}, Locking::none, false, debug_log});
+  t.push_back({"debug:log", Needs::nothing, false, debug_log});
 }
 
 }  // namespace cr::desktop

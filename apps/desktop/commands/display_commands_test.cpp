@@ -120,7 +120,7 @@ class DisplayCommands : public ::testing::Test {
     auto c = db::open_store(dir / "cantoradiant.db", testing::migrations_dir());
     ASSERT_TRUE(c) << c.error().message;
     engine = db::make_shared_engine(db::Engine{db::new_controller(std::move(c).value(), nullptr), dir / "media"});
-    states.put<db::SharedEngineCell>("engine", engine);
+    states.engine.set(engine);
     host.engine = engine;
   }
 
@@ -443,7 +443,7 @@ TEST_F(DisplayCommands, EngineCommandsWaitForTheEngine) {
     SCOPED_TRACE(name);
     std::string out;
     dispatch_or_refuse(early, CommandCall{name, {}, "main", [&out](CommandResult r) { out = r ? "ok" : r.error(); }});
-    EXPECT_EQ(out, state_not_registered_error(name, "engine"));
+    EXPECT_EQ(out, "command `" + std::string(name) + "` needs the shared state `engine`, which is not registered yet");
   }
 }
 

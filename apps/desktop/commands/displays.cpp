@@ -5,7 +5,6 @@
 #include "cr/db/controller/engine.hpp"
 #include "cr/db/settings.hpp"
 #include "dispatch/command_error.hpp"
-#include "dispatch/engine_state.hpp"
 #include "displays/monitor.hpp"
 #include "displays/placement.hpp"
 #include "displays/window_system.hpp"
@@ -19,8 +18,6 @@ constexpr std::string_view kStageKey = "displays.stage";
 constexpr std::string_view kStageInfoKey = "displays.stage.info";
 constexpr std::string_view kStageDisabled =
     "The stage display is disabled \xE2\x80\x94 enable it in Settings \xE2\x86\x92 Stage display.";
-
-CommandResult store_failed(const db::StoreError& e) { return unexpected(command_error_text(e)); }
 
 Json opt_id_json(std::optional<std::int64_t> id) { return id ? Json(*id) : Json(nullptr); }
 
@@ -36,7 +33,7 @@ Json display_info(const ListedMonitor& listed, std::size_t position, std::option
   return j;
 }
 
-CommandResult list_displays(CommandContext& ctx) {
+CommandOutcome list_displays(CommandContext& ctx) {
   Json out = Json::array();
   WindowSystem* ws = ctx.host.window_system();
   if (!ws) return out;
@@ -48,20 +45,20 @@ CommandResult list_displays(CommandContext& ctx) {
   return out;
 }
 
-CommandResult get_display_setting(CommandContext& ctx, std::string_view key) {
-  auto guard = ctx.state<db::SharedEngineCell>()->lock();
+CommandOutcome get_display_setting(CommandContext& ctx, std::string_view key) {
+  auto guard = ctx.engine()->lock();
   return opt_id_json(db::get_setting_opt_i64(guard.controller().db(), key));
 }
 
-CommandResult get_display(CommandContext& ctx) { return get_display_setting(ctx, kMainKey); }
-CommandResult get_stage_display(CommandContext& ctx) { return get_display_setting(ctx, kStageKey); }
+CommandOutcome get_display(CommandContext& ctx) { return get_display_setting(ctx, kMainKey); }
+CommandOutcome get_stage_display(CommandContext& ctx) { return get_display_setting(ctx, kStageKey); }
 
 // Stores the chosen identifier and, when a listed monitor has it, that
 // monitor's record; a record of an earlier choice stays otherwise.
 // The monitors are listed before the lock is taken: window-system calls may
 // wait for the main thread.
-Expected<void, std::string> store_display_choice(CommandContext& ctx, std::optional<std::int64_t> id,
-                                                 std::string_view key, std::string_view info_key) {
+db::StoreResult<void> store_display_choice(CommandContext& ctx, std::optional<std::int64_t> id,
+                                           std::string_view key, std::string_view info_key) {
   std::optional<db::DisplayRecord> record;
   if (WindowSystem* ws = ctx.host.window_system(); id && ws) {
     if (auto listed = ws->list_monitors()) {
@@ -72,13 +69,10 @@ Expected<void, std::string> store_display_choice(CommandContext& ctx, std::optio
       }
     }
   }
-  auto guard = ctx.state<db::SharedEngineCell>()->lock();
+  auto guard = ctx.engine()->lock();
   sqlite3* db = guard.controller().db();
-  if (auto r = db::set_display_setting(db, key, id); !r) return unexpected(command_error_text(r.error()));
-  if (record) {
-    if (auto r = db::set_display_record_setting(db, info_key, *record); !r)
-      return unexpected(command_error_text(r.error()));
-  }
+  CR_TRY(db::set_display_setting(db, key, id));
+  if (record) CR_TRY(db::set_display_record_setting(db, info_key, *record));
   return {};
 }
 
@@ -106,7 +100,7 @@ Expected<Screens, std::string> read_screens(WindowSystem& ws) {
   return Screens{plain_monitors(listed), std::move(primary)};
 }
 
-CommandResult set_display(CommandContext& ctx) {
+CommandOutcome set_display(CommandContext& ctx) {
   CR_ASSIGN(std::optional<std::int64_t> id, ctx.args.opt_integer("displayId"));
   CR_TRY(store_display_choice(ctx, id, kMainKey, kMainInfoKey));
   WindowSystem* ws = ctx.host.window_system();
@@ -118,21 +112,21 @@ CommandResult set_display(CommandContext& ctx) {
   return Json(nullptr);
 }
 
-CommandResult set_stage_display(CommandContext& ctx) {
+CommandOutcome set_stage_display(CommandContext& ctx) {
   CR_ASSIGN(std::optional<std::int64_t> id, ctx.args.opt_integer("displayId"));
   CR_TRY(store_display_choice(ctx, id, kStageKey, kStageInfoKey));
   WindowSystem* ws = ctx.host.window_system();
   std::unique_ptr<PlaceableWindow> stage = ws ? ws->find_window("stage") : nullptr;
   if (!stage) return Json(nullptr);
-  const StageChoice choice = read_stage_display_choice(*ctx.state<db::SharedEngineCell>());
+  const StageChoice choice = read_stage_display_choice(*ctx.engine());
   CR_ASSIGN(Screens screens, read_screens(*ws));
   CR_ASSIGN(Monitor chosen, plan_moved_stage_window(screens.monitors, screens.primary, choice.id, choice.record));
   CR_TRY(place_windowed(*stage, chosen));
   return Json(nullptr);
 }
 
-CommandResult toggle_stage(CommandContext& ctx) {
-  auto engine = ctx.state<db::SharedEngineCell>();
+CommandOutcome toggle_stage(CommandContext& ctx) {
+  auto engine = ctx.engine();
   bool enabled = false;
   {
     auto guard = engine->lock();
@@ -154,17 +148,16 @@ CommandResult toggle_stage(CommandContext& ctx) {
   return Json(true);
 }
 
-CommandResult stage_is_open(CommandContext& ctx) {
+CommandOutcome stage_is_open(CommandContext& ctx) {
   WindowSystem* ws = ctx.host.window_system();
   return Json(ws != nullptr && ws->find_window("stage") != nullptr);
 }
 
-CommandResult set_stage_layout(CommandContext& ctx) {
+CommandOutcome set_stage_layout(CommandContext& ctx) {
   CR_ASSIGN(bool enabled, ctx.args.boolean("enabled"));
   {
-    auto guard = ctx.state<db::SharedEngineCell>()->lock();
-    if (auto r = db::set_setting_bool(guard.controller().db(), "stageLayout", enabled); !r)
-      return store_failed(r.error());
+    auto guard = ctx.engine()->lock();
+    CR_TRY(db::set_setting_bool(guard.controller().db(), "stageLayout", enabled));
   }
   ctx.host.emit_event("stage:layout", Json(enabled));
   return Json(nullptr);
@@ -173,15 +166,14 @@ CommandResult set_stage_layout(CommandContext& ctx) {
 }  // namespace
 
 void add_display_commands(std::vector<CommandSpec>& t) {
-  constexpr auto released = Locking::released_before_window_work;
-  t.push_back({"displays:list", {}, Locking::none, false, list_displays});
-  t.push_back({"settings:getDisplay", kEngineState, Locking::held, false, get_display});
-  t.push_back({"settings:setDisplay", kEngineState, released, false, set_display});
-  t.push_back({"settings:getStageDisplay", kEngineState, Locking::held, false, get_stage_display});
-  t.push_back({"settings:setStageDisplay", kEngineState, released, false, set_stage_display});
-  t.push_back({"stage:toggle", kEngineState, released, false, toggle_stage});
-  t.push_back({"stage:isOpen", {}, Locking::none, false, stage_is_open});
-  t.push_back({"settings:setStageLayout", kEngineState, released, false, set_stage_layout});
+  t.push_back({"displays:list", Needs::nothing, false, list_displays});
+  t.push_back({"settings:getDisplay", Needs::engine, false, get_display});
+  t.push_back({"settings:setDisplay", Needs::engine, false, set_display});
+  t.push_back({"settings:getStageDisplay", Needs::engine, false, get_stage_display});
+  t.push_back({"settings:setStageDisplay", Needs::engine, false, set_stage_display});
+  t.push_back({"stage:toggle", Needs::engine, false, toggle_stage});
+  t.push_back({"stage:isOpen", Needs::nothing, false, stage_is_open});
+  t.push_back({"settings:setStageLayout", Needs::engine, false, set_stage_layout});
 }
 
 }  // namespace cr::desktop

@@ -13,26 +13,28 @@ ArgResult<db::ModeOrLive> read_mode_or_live(const Json* v) {
   return unexpected(std::string(kModeOrLiveMismatch));
 }
 
-ArgResult<db::CountdownConfig> read_countdown_config(const Json& record) {
-  Fields f(record);
-  db::CountdownConfig c;
-  CR_ASSIGN(c.label, f.read("label", kinds::opt_text));
-  CR_ASSIGN(c.finished_message, f.read("finishedMessage", kinds::opt_text));
-  CR_ASSIGN(c.duration_seconds, f.read("durationSeconds", kinds::integer));
-  CR_ASSIGN(c.bg_media_id, f.read("bgMediaId", kinds::opt_text));
-  CR_ASSIGN(c.bg_media_type, f.read("bgMediaType", kinds::opt_text));
-  CR_ASSIGN(c.bg_fill, f.read("bgFill", kinds::text));
-  CR_ASSIGN(c.bg_color, f.read("bgColor", kinds::text));
-  CR_ASSIGN(c.text_color, f.read("textColor", kinds::text));
-  CR_ASSIGN(c.show_progress_ring, f.read("showProgressRing", kinds::boolean));
-  return c;
-}
+namespace {
+
+using C = db::CountdownConfig;
+constexpr RecordField<C> kCountdownFields[] = {
+    {"label", read_member<C, &C::label, kinds::opt_text>},
+    {"finishedMessage", read_member<C, &C::finished_message, kinds::opt_text>},
+    {"durationSeconds", read_member<C, &C::duration_seconds, kinds::integer>},
+    {"bgMediaId", read_member<C, &C::bg_media_id, kinds::opt_text>},
+    {"bgMediaType", read_member<C, &C::bg_media_type, kinds::opt_text>},
+    {"bgFill", read_member<C, &C::bg_fill, kinds::text>},
+    {"bgColor", read_member<C, &C::bg_color, kinds::text>},
+    {"textColor", read_member<C, &C::text_color, kinds::text>},
+    {"showProgressRing", read_member<C, &C::show_progress_ring, kinds::boolean>},
+};
+
+}  // namespace
+
+const Record<db::CountdownConfig> kCountdownConfig{"CountdownConfig", kCountdownFields};
 
 std::optional<db::CountdownConfig> stored_countdown_config(const Json& value) {
   if (value.is_null()) return std::nullopt;
-  auto record = kinds::record_object(&value, kCountdownConfigFields);
-  if (!record) return std::nullopt;
-  auto config = read_countdown_config(*record);
+  auto config = read_record(&value, kCountdownConfig);
   if (!config) return std::nullopt;
   return std::move(config).value();
 }

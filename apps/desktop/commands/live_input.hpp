@@ -1,6 +1,5 @@
 #pragma once
 // The argument records of the live and countdown commands.
-#include <array>
 #include <optional>
 #include <string_view>
 
@@ -17,13 +16,8 @@ inline constexpr std::string_view kModeOrLiveMismatch = "data did not match any 
 // null or "live" for back to the live slide.
 ArgResult<db::ModeOrLive> read_mode_or_live(const Json* v);
 
-// The fields of a CountdownConfig in their order (also the order of its array form).
-inline constexpr std::array<std::string_view, 9> kCountdownConfigFields = {
-    "label",   "finishedMessage", "durationSeconds", "bgMediaId",       "bgMediaType",
-    "bgFill",  "bgColor",         "textColor",       "showProgressRing"};
-
-// A CountdownConfig from its record object; an error names the field.
-ArgResult<db::CountdownConfig> read_countdown_config(const Json& record);
+// The record "countdown:start" reads.
+extern const Record<db::CountdownConfig> kCountdownConfig;
 
 // A stored countdownLastConfig value: null, or a config as the command reads
 // it (object or array form). None for null or anything unreadable.

@@ -6,10 +6,9 @@
 namespace cr::desktop {
 namespace {
 
-CommandResult lyrics_search(CommandContext& ctx) {
+CommandOutcome lyrics_search(CommandContext& ctx) {
   CR_ASSIGN(std::string query, ctx.args.text("query"));
-  // Tests register a transport to a local service; the program never does.
-  auto transport = ctx.states.get<LyricsTransport>(kLyricsTransportState);
+  auto transport = ctx.states.lyrics_transport.get();
   CR_ASSIGN(std::vector<LyricsHit> hits, search_lyrics(query, transport ? *transport : LyricsTransport{}));
   return json_list(hits, lyrics_hit_to_json);
 }
@@ -17,7 +16,7 @@ CommandResult lyrics_search(CommandContext& ctx) {
 }  // namespace
 
 void add_lyrics_commands(std::vector<CommandSpec>& t) {
-  t.push_back({"lyrics:search", {}, Locking::none, true, lyrics_search});
+  t.push_back({"lyrics:search", Needs::nothing, true, lyrics_search});
 }
 
 }  // namespace cr::desktop

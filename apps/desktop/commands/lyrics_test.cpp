@@ -22,7 +22,7 @@ TEST_F(LyricsCommandTest, ReadsTheQueryAndAnswersTheSearch) {
   // Routed to a loopback port where nothing listens.
   auto transport = std::make_shared<desktop::LyricsTransport>();
   transport->connect_to = "lrclib.net:443:127.0.0.1:1";
-  states.put<desktop::LyricsTransport>(std::string(desktop::kLyricsTransportState), transport);
+  states.lyrics_transport.set(transport);
   EXPECT_EQ(answer("lyrics:search", R"({"query":"Amazing grace"})"), "error: Could not reach lrclib.net");
 }
 

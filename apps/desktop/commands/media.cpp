@@ -4,28 +4,27 @@
 #include "commands/media_commands.hpp"
 #include "commands/media_import.hpp"
 #include "cr/db/controller/engine.hpp"
-#include "dispatch/engine_state.hpp"
 
 namespace cr::desktop {
 namespace {
 
-CommandResult media_list(CommandContext& ctx) {
-  auto guard = ctx.state<db::SharedEngineCell>()->lock();
+CommandOutcome media_list(CommandContext& ctx) {
+  auto guard = ctx.engine()->lock();
   return media_list_answer(guard);
 }
 
-CommandResult media_import(CommandContext& ctx) {
-  return import_media(*ctx.state<db::SharedEngineCell>(), ctx.host);
+CommandOutcome media_import(CommandContext& ctx) {
+  return import_media(*ctx.engine(), ctx.host);
 }
 
 }  // namespace
 
 void add_media_commands(std::vector<CommandSpec>& t) {
-  t.push_back({"media:list", kEngineState, Locking::held, false, media_list});
-  t.push_back({"media:import", kEngineState, Locking::in_task, true, media_import});
-  t.push_back({"media:delete", kEngineState, Locking::held, false, media_delete});
-  t.push_back({"media:setLogo", kEngineState, Locking::held, false, media_set_logo});
-  t.push_back({"media:reportVideoMetadata", kEngineState, Locking::held, false, media_report_video_metadata});
+  t.push_back({"media:list", Needs::engine, false, media_list});
+  t.push_back({"media:import", Needs::engine, true, media_import});
+  t.push_back({"media:delete", Needs::engine, false, media_delete});
+  t.push_back({"media:setLogo", Needs::engine, false, media_set_logo});
+  t.push_back({"media:reportVideoMetadata", Needs::engine, false, media_report_video_metadata});
 }
 
 }  // namespace cr::desktop

@@ -4,8 +4,8 @@
 
 namespace cr::desktop {
 
-CommandResult media_delete(CommandContext& ctx);
-CommandResult media_set_logo(CommandContext& ctx);
-CommandResult media_report_video_metadata(CommandContext& ctx);
+CommandOutcome media_delete(CommandContext& ctx);
+CommandOutcome media_set_logo(CommandContext& ctx);
+CommandOutcome media_report_video_metadata(CommandContext& ctx);
 
 }  // namespace cr::desktop

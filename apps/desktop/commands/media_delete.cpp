@@ -46,9 +46,11 @@ db::StoreResult<Refusal> media_item_refusal(sqlite3* db, const std::string& id) 
   return Refusal();
 }
 
-CommandOutcome delete_media(CommandContext& ctx) {
+}  // namespace
+
+CommandOutcome media_delete(CommandContext& ctx) {
   CR_ASSIGN(std::string id, ctx.args.text("id"));
-  auto guard = ctx.state<db::SharedEngineCell>()->lock();
+  auto guard = ctx.engine()->lock();
   sqlite3* db = guard.controller().db();
 
   CR_ASSIGN(std::optional<db::MediaAsset> asset, db::get_media_asset(db, id));
@@ -65,9 +67,5 @@ CommandOutcome delete_media(CommandContext& ctx) {
   if (asset && asset->has_thumbnail && is_safe_file_id(id)) remove_inside(media / "thumbnails", thumbnail_file(media, id));
   return Json(nullptr);
 }
-
-}  // namespace
-
-CommandResult media_delete(CommandContext& ctx) { return to_command_result(delete_media(ctx)); }
 
 }  // namespace cr::desktop

@@ -55,13 +55,13 @@ std::vector<db::NewMediaAsset> copy_media_files(const fs::path& media_folder, co
   return batch;
 }
 
-CommandResult media_list_answer(db::SharedEngineCell::Guard& guard) {
+CommandOutcome media_list_answer(db::SharedEngineCell::Guard& guard) {
   auto list = db::list_media_assets(guard.controller().db());
   if (!list) return unexpected(list.error().message);
   return json_list(*list, db::media_asset_to_json);
 }
 
-CommandResult import_media(db::SharedEngineCell& engine, Host& host, const BeforeCopy& before_copy) {
+CommandOutcome import_media(db::SharedEngineCell& engine, Host& host, const BeforeCopy& before_copy) {
   CR_ASSIGN(std::optional<std::vector<fs::path>> picked, host.pick_media_files());
   if (!picked || picked->empty()) {
     auto guard = engine.lock();

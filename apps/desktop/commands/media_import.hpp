@@ -23,9 +23,9 @@ std::vector<db::NewMediaAsset> copy_media_files(const std::filesystem::path& med
 
 // The whole import: dialog, copies, rows. Answers the whole list afterwards
 // (also when nothing was picked).
-CommandResult import_media(db::SharedEngineCell& engine, Host& host, const BeforeCopy& before_copy = {});
+CommandOutcome import_media(db::SharedEngineCell& engine, Host& host, const BeforeCopy& before_copy = {});
 
 // The media list as the pages receive it, newest first.
-CommandResult media_list_answer(db::SharedEngineCell::Guard& guard);
+CommandOutcome media_list_answer(db::SharedEngineCell::Guard& guard);
 
 }  // namespace cr::desktop

@@ -21,16 +21,6 @@ namespace {
 constexpr std::string_view kLogoOrigin = "http://127.0.0.1:4319";
 constexpr std::string_view kPngDataUrlPrefix = "data:image/png;base64,";
 
-CommandOutcome set_logo(CommandContext& ctx) {
-  CR_ASSIGN(std::optional<std::string> id, ctx.args.opt_text("id"));
-  auto guard = ctx.state<db::SharedEngineCell>()->lock();
-  CR_TRY(db::set_setting_opt_string(guard.controller().db(), "logoMediaId", id));
-  std::optional<std::string> url;
-  if (id) url = std::string(kLogoOrigin) + "/media/" + *id;
-  db::set_logo_url(guard.controller(), std::move(url));
-  return Json(nullptr);
-}
-
 struct VideoMetadataInput {
   std::string id;
   std::int64_t width = 0;
@@ -39,26 +29,23 @@ struct VideoMetadataInput {
   std::string thumbnail_png_data_url;
 };
 
-constexpr std::string_view kVideoMetadataFields[] = {"id", "width", "height", "durationS", "thumbnailPngDataUrl"};
-
 // A required number: present and not null.
 ArgResult<double> number(const Json* v) {
-  if (!v) return unexpected(std::string("the required key is missing"));
+  if (!v) return unexpected(std::string(kMissingKey));
   CR_ASSIGN(std::optional<double> n, kinds::opt_number(v));
   if (!n) return unexpected("expected a number, found " + describe_json(*v));
   return *n;
 }
 
-ArgResult<VideoMetadataInput> read_video_metadata(const Json& obj) {
-  Fields f(obj);
-  VideoMetadataInput in;
-  CR_ASSIGN(in.id, f.read("id", kinds::text));
-  CR_ASSIGN(in.width, f.read("width", kinds::integer));
-  CR_ASSIGN(in.height, f.read("height", kinds::integer));
-  CR_ASSIGN(in.duration_s, f.read("durationS", number));
-  CR_ASSIGN(in.thumbnail_png_data_url, f.read("thumbnailPngDataUrl", kinds::text));
-  return in;
-}
+using V = VideoMetadataInput;
+constexpr RecordField<V> kVideoMetadataFields[] = {
+    {"id", read_member<V, &V::id, kinds::text>},
+    {"width", read_member<V, &V::width, kinds::integer>},
+    {"height", read_member<V, &V::height, kinds::integer>},
+    {"durationS", read_member<V, &V::duration_s, number>},
+    {"thumbnailPngDataUrl", read_member<V, &V::thumbnail_png_data_url, kinds::text>},
+};
+constexpr Record<V> kVideoMetadataInput{"VideoMetadataInput", kVideoMetadataFields};
 
 // Writes through a temporary file in the same folder, renamed over the old one.
 Expected<void, std::string> write_file_replacing(const fs::path& file, const std::string& bytes) {
@@ -82,12 +69,23 @@ Expected<void, std::string> write_file_replacing(const fs::path& file, const std
   return {};
 }
 
-CommandOutcome report_video_metadata(CommandContext& ctx) {
-  CR_ASSIGN(VideoMetadataInput in, ctx.args.record<VideoMetadataInput>("input", kVideoMetadataFields,
-                                                                        read_video_metadata));
+}  // namespace
+
+CommandOutcome media_set_logo(CommandContext& ctx) {
+  CR_ASSIGN(std::optional<std::string> id, ctx.args.opt_text("id"));
+  auto guard = ctx.engine()->lock();
+  CR_TRY(db::set_setting_opt_string(guard.controller().db(), "logoMediaId", id));
+  std::optional<std::string> url;
+  if (id) url = std::string(kLogoOrigin) + "/media/" + *id;
+  db::set_logo_url(guard.controller(), std::move(url));
+  return Json(nullptr);
+}
+
+CommandOutcome media_report_video_metadata(CommandContext& ctx) {
+  CR_ASSIGN(VideoMetadataInput in, ctx.args.record("input", kVideoMetadataInput));
   // Only a stored video gets a thumbnail, and only under its own name.
   if (!is_safe_file_id(in.id)) return unexpected(CommandError("Not a video of the media library"));
-  auto guard = ctx.state<db::SharedEngineCell>()->lock();
+  auto guard = ctx.engine()->lock();
   sqlite3* db = guard.controller().db();
   CR_ASSIGN(std::optional<db::MediaAsset> asset, db::get_media_asset(db, in.id));
   if (!asset || asset->media_type != "video") return unexpected(CommandError("Not a video of the media library"));
@@ -109,13 +107,6 @@ CommandOutcome report_video_metadata(CommandContext& ctx) {
   CR_TRY(write_file_replacing(thumbnail, png));
   CR_TRY(db::rebuild_decks_and_notify(guard.controller()));
   return Json(nullptr);
-}
-
-}  // namespace
-
-CommandResult media_set_logo(CommandContext& ctx) { return to_command_result(set_logo(ctx)); }
-CommandResult media_report_video_metadata(CommandContext& ctx) {
-  return to_command_result(report_video_metadata(ctx));
 }
 
 }  // namespace cr::desktop

@@ -171,7 +171,7 @@ TEST_F(MediaCommandTest, ImportAnswersOtherCommandsWhileItCopies) {
     other.join();
   };
   auto r = desktop::import_media(*engine, host, before_copy);
-  ASSERT_TRUE(r) << r.error();
+  ASSERT_TRUE(r) << desktop::command_error_text(r.error());
   EXPECT_EQ(r->size(), 2u);
   EXPECT_EQ(seen, (std::vector<std::string>{"first.mp4: []", "live revision 1", "second.mp4: []", "live revision 2"}));
 }

@@ -7,7 +7,6 @@
 #include "cr/common/time.hpp"
 #include "cr/common/uuid.hpp"
 #include "cr/db/controller/engine.hpp"
-#include "dispatch/engine_state.hpp"
 #include "cr/db/controller/schedule_ops.hpp"
 #include "cr/db/repos/folders.hpp"
 #include "cr/db/repos/presentations.hpp"
@@ -40,7 +39,7 @@ Json summaries(const std::vector<db::PresentationSummary>& list) {
 
 CommandOutcome get(CommandContext& ctx) {
   CR_ASSIGN(std::string id, ctx.args.text("id"));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   CR_ASSIGN(auto p, db::get_presentation(guard.controller().db(), id));
   return p ? db::presentation_to_json(*p) : Json(nullptr);
@@ -48,7 +47,7 @@ CommandOutcome get(CommandContext& ctx) {
 
 CommandOutcome remove(CommandContext& ctx) {
   CR_ASSIGN(std::string id, ctx.args.text("id"));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   db::Controller& c = guard.controller();
   CR_TRY(db::execute(c.db(), "DELETE FROM schedule_items WHERE presentation_id = ?1", {id}));
@@ -58,8 +57,8 @@ CommandOutcome remove(CommandContext& ctx) {
 }
 
 CommandOutcome save_sermon(CommandContext& ctx) {
-  CR_ASSIGN(SermonInput in, ctx.args.record<SermonInput>("input", kSermonInputFields, read_sermon_input));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  CR_ASSIGN(SermonInput in, ctx.args.record("input", kSermonInput));
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   db::Controller& c = guard.controller();
   // A sermon filed under a folder that does not exist would show in no list.
@@ -75,8 +74,8 @@ CommandOutcome save_sermon(CommandContext& ctx) {
 
 CommandOutcome save_announcement(CommandContext& ctx) {
   CR_ASSIGN(AnnouncementInput in,
-            ctx.args.record<AnnouncementInput>("input", kAnnouncementInputFields, read_announcement_input));
-  auto engine = ctx.state<db::SharedEngineCell>();
+            ctx.args.record("input", kAnnouncementInput));
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   CR_ASSIGN(std::string id, db::save_presentation(guard.controller().db(), "announcement", in.title, in.id,
                                                   std::nullopt, std::nullopt, announcement_payload(in)));
@@ -85,7 +84,7 @@ CommandOutcome save_announcement(CommandContext& ctx) {
 
 CommandOutcome list_sermons(CommandContext& ctx) {
   CR_ASSIGN(auto folder_id, ctx.args.opt_text("folderId"));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   const auto filter = folder_id ? db::FolderFilter::folder(*folder_id) : db::FolderFilter::top_level();
   CR_ASSIGN(auto list, db::list_presentations(guard.controller().db(), "sermon", filter));
@@ -94,14 +93,14 @@ CommandOutcome list_sermons(CommandContext& ctx) {
 
 CommandOutcome search_sermons(CommandContext& ctx) {
   CR_ASSIGN(std::string q, ctx.args.text("query"));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   CR_ASSIGN(auto list, db::search_sermons(guard.controller().db(), q));
   return summaries(list);
 }
 
 CommandOutcome list_announcements(CommandContext& ctx) {
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   CR_ASSIGN(auto list, db::list_presentations(guard.controller().db(), "announcement", db::FolderFilter::any()));
   return summaries(list);
@@ -110,7 +109,7 @@ CommandOutcome list_announcements(CommandContext& ctx) {
 CommandOutcome move_to_folder(CommandContext& ctx) {
   CR_ASSIGN(std::string id, ctx.args.text("id"));
   CR_ASSIGN(auto folder_id, ctx.args.opt_text("folderId"));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   sqlite3* db = guard.controller().db();
   CR_ASSIGN(auto p, db::get_presentation(db, id));
@@ -126,15 +125,15 @@ CommandOutcome move_to_folder(CommandContext& ctx) {
 }
 
 CommandOutcome list_folders(CommandContext& ctx) {
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   CR_ASSIGN(auto folders, db::list_sermon_folders(guard.controller().db()));
   return json_list(folders, db::sermon_folder_to_json);
 }
 
 CommandOutcome create_folder(CommandContext& ctx) {
-  CR_ASSIGN(FolderInput in, ctx.args.record<FolderInput>("input", kFolderInputFields, read_folder_input));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  CR_ASSIGN(FolderInput in, ctx.args.record("input", kFolderInput));
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   sqlite3* db = guard.controller().db();
   if (in.parent_id) {
@@ -152,7 +151,7 @@ CommandOutcome create_folder(CommandContext& ctx) {
 CommandOutcome rename_folder(CommandContext& ctx) {
   CR_ASSIGN(std::string id, ctx.args.text("id"));
   CR_ASSIGN(std::string name, ctx.args.text("name"));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   CR_TRY(db::execute(guard.controller().db(), "UPDATE sermon_folders SET name = ?1 WHERE id = ?2", {name, id}));
   return Json(nullptr);
@@ -161,7 +160,7 @@ CommandOutcome rename_folder(CommandContext& ctx) {
 // Only an empty folder goes; a check that cannot run refuses the deletion.
 CommandOutcome delete_folder(CommandContext& ctx) {
   CR_ASSIGN(std::string id, ctx.args.text("id"));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   sqlite3* db = guard.controller().db();
   CR_ASSIGN(bool has_subfolders, yields_row(db, "SELECT id FROM sermon_folders WHERE parent_id = ?1", id));
@@ -175,18 +174,18 @@ CommandOutcome delete_folder(CommandContext& ctx) {
 }  // namespace
 
 void add_presentation_commands(std::vector<CommandSpec>& t) {
-  t.push_back({"presentations:get", kEngineState, Locking::held, false, answered<get>});
-  t.push_back({"presentations:delete", kEngineState, Locking::held, false, answered<remove>});
-  t.push_back({"presentations:saveSermon", kEngineState, Locking::held, false, answered<save_sermon>});
-  t.push_back({"presentations:saveAnnouncement", kEngineState, Locking::held, false, answered<save_announcement>});
-  t.push_back({"presentations:listSermons", kEngineState, Locking::held, false, answered<list_sermons>});
-  t.push_back({"presentations:searchSermons", kEngineState, Locking::held, false, answered<search_sermons>});
-  t.push_back({"presentations:listAnnouncements", kEngineState, Locking::held, false, answered<list_announcements>});
-  t.push_back({"presentations:moveToFolder", kEngineState, Locking::held, false, answered<move_to_folder>});
-  t.push_back({"sermonFolders:list", kEngineState, Locking::held, false, answered<list_folders>});
-  t.push_back({"sermonFolders:create", kEngineState, Locking::held, false, answered<create_folder>});
-  t.push_back({"sermonFolders:rename", kEngineState, Locking::held, false, answered<rename_folder>});
-  t.push_back({"sermonFolders:delete", kEngineState, Locking::held, false, answered<delete_folder>});
+  t.push_back({"presentations:get", Needs::engine, false, get});
+  t.push_back({"presentations:delete", Needs::engine, false, remove});
+  t.push_back({"presentations:saveSermon", Needs::engine, false, save_sermon});
+  t.push_back({"presentations:saveAnnouncement", Needs::engine, false, save_announcement});
+  t.push_back({"presentations:listSermons", Needs::engine, false, list_sermons});
+  t.push_back({"presentations:searchSermons", Needs::engine, false, search_sermons});
+  t.push_back({"presentations:listAnnouncements", Needs::engine, false, list_announcements});
+  t.push_back({"presentations:moveToFolder", Needs::engine, false, move_to_folder});
+  t.push_back({"sermonFolders:list", Needs::engine, false, list_folders});
+  t.push_back({"sermonFolders:create", Needs::engine, false, create_folder});
+  t.push_back({"sermonFolders:rename", Needs::engine, false, rename_folder});
+  t.push_back({"sermonFolders:delete", Needs::engine, false, delete_folder});
 }
 
 }  // namespace cr::desktop

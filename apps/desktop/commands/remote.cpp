@@ -6,15 +6,16 @@
 namespace cr::desktop {
 namespace {
 
-CommandResult remote_info(CommandContext& ctx) {
-  auto server = ctx.state<server::ServerHandle>();
-  return remote_info_json(server->port, server->addresses);
+CommandOutcome remote_info(CommandContext& ctx) {
+  auto server = ctx.states.server.get();
+  CR_ASSIGN(Json info, remote_info_json(server->port, server->addresses));
+  return info;
 }
 
 }  // namespace
 
 void add_remote_commands(std::vector<CommandSpec>& t) {
-  t.push_back({"remote:info", "server", Locking::none, false, remote_info});
+  t.push_back({"remote:info", Needs::server, false, remote_info});
 }
 
 }  // namespace cr::desktop

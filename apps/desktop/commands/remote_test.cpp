@@ -14,7 +14,7 @@ TEST_F(RemoteInfoTest, AnswersOnceTheServerIsRegistered) {
   auto handle = std::make_shared<server::ServerHandle>();
   handle->port = 5000;
   handle->addresses = {"192.168.1.20", "10.0.0.5"};
-  states.put<server::ServerHandle>("server", handle);
+  states.server.set(handle);
   auto info = call("remote:info", "{}");
   ASSERT_TRUE(info) << info.error();
   EXPECT_EQ(dump_json((*info)["urls"]), R"(["http://192.168.1.20:5000/","http://10.0.0.5:5000/"])");

@@ -9,7 +9,6 @@
 #include "cr/common/uuid.hpp"
 #include "cr/db/controller/deck.hpp"
 #include "cr/db/controller/engine.hpp"
-#include "dispatch/engine_state.hpp"
 #include "cr/db/controller/live_ops.hpp"
 #include "cr/db/controller/payload_values.hpp"
 #include "cr/db/controller/schedule_ops.hpp"
@@ -73,7 +72,7 @@ std::string_view default_fill(const std::optional<db::MediaAsset>& asset) {
 }
 
 CommandOutcome get(CommandContext& ctx) {
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   const db::Controller& c = guard.controller();
   if (!c.state.schedule_id) return Json::array();
@@ -87,7 +86,7 @@ CommandOutcome get(CommandContext& ctx) {
 }
 
 CommandOutcome list(CommandContext& ctx) {
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   CR_ASSIGN(auto schedules, db::list_schedules(guard.controller().db()));
   return json_list(schedules, db::schedule_to_json);
@@ -95,7 +94,7 @@ CommandOutcome list(CommandContext& ctx) {
 
 CommandOutcome create(CommandContext& ctx) {
   CR_ASSIGN(std::string given, ctx.args.text("name"));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   db::Controller& c = guard.controller();
   const std::string id = new_uuid_v4();
@@ -112,7 +111,7 @@ CommandOutcome create(CommandContext& ctx) {
 
 CommandOutcome switch_to(CommandContext& ctx) {
   CR_ASSIGN(std::string id, ctx.args.text("scheduleId"));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   CR_TRY(db::switch_schedule(guard.controller(), id));
   return Json(nullptr);
@@ -122,7 +121,7 @@ CommandOutcome switch_to(CommandContext& ctx) {
 CommandOutcome rename(CommandContext& ctx) {
   CR_ASSIGN(std::string id, ctx.args.text("scheduleId"));
   CR_ASSIGN(std::string given, ctx.args.text("name"));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   CR_TRY(db::execute(guard.controller().db(), "UPDATE schedules SET name = ?1, updated_at = ?2 WHERE id = ?3",
                      {schedule_name(given), now_rfc3339(), id}));
@@ -131,7 +130,7 @@ CommandOutcome rename(CommandContext& ctx) {
 
 CommandOutcome remove(CommandContext& ctx) {
   CR_ASSIGN(std::string id, ctx.args.text("scheduleId"));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   db::Controller& c = guard.controller();
   CR_TRY(db::execute(c.db(), "DELETE FROM schedule_items WHERE schedule_id = ?1", {id}));
@@ -159,7 +158,7 @@ CommandOutcome remove(CommandContext& ctx) {
 
 CommandOutcome add_song(CommandContext& ctx) {
   CR_ASSIGN(std::string song_id, ctx.args.text("songId"));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   db::Controller& c = guard.controller();
   CR_ASSIGN(auto song, db::get_song_header(c.db(), song_id));
@@ -179,8 +178,8 @@ CommandOutcome add_song(CommandContext& ctx) {
 
 CommandOutcome add_scripture(CommandContext& ctx) {
   CR_ASSIGN(db::ScripturePayload p,
-            ctx.args.record<db::ScripturePayload>("payload", kScripturePayloadFields, read_scripture_payload));
-  auto engine = ctx.state<db::SharedEngineCell>();
+            ctx.args.record("payload", kScripturePayload));
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   db::Controller& c = guard.controller();
   const std::string title = db::book_display_name({p.book_id, p.chapter, p.verse_start, p.verse_end},
@@ -196,7 +195,7 @@ CommandOutcome add_scripture(CommandContext& ctx) {
 // the schedule, so an unknown presentation is refused.
 CommandOutcome add_presentation(CommandContext& ctx) {
   CR_ASSIGN(std::string presentation_id, ctx.args.text("presentationId"));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   db::Controller& c = guard.controller();
   CR_ASSIGN(auto p, db::get_presentation(c.db(), presentation_id));
@@ -208,7 +207,7 @@ CommandOutcome add_presentation(CommandContext& ctx) {
 CommandOutcome add_media(CommandContext& ctx) {
   CR_ASSIGN(std::string media_id, ctx.args.text("mediaId"));
   CR_ASSIGN(auto given_fill, ctx.args.opt_text("fill"));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   db::Controller& c = guard.controller();
   CR_ASSIGN(auto asset, db::get_media_asset(c.db(), media_id));
@@ -233,7 +232,7 @@ CommandOutcome add_media(CommandContext& ctx) {
 CommandOutcome set_media_fill(CommandContext& ctx) {
   CR_ASSIGN(std::string item_id, ctx.args.text("itemId"));
   CR_ASSIGN(std::string fill, ctx.args.text("fill"));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   db::Controller& c = guard.controller();
   CR_ASSIGN(auto row, find_media_row(c.db(), item_id));
@@ -247,7 +246,7 @@ CommandOutcome set_media_fill(CommandContext& ctx) {
 CommandOutcome set_media_muted(CommandContext& ctx) {
   CR_ASSIGN(std::string item_id, ctx.args.text("itemId"));
   CR_ASSIGN(bool muted, ctx.args.boolean("muted"));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   db::Controller& c = guard.controller();
   CR_ASSIGN(auto row, find_media_row(c.db(), item_id));
@@ -262,7 +261,7 @@ CommandOutcome set_media_muted(CommandContext& ctx) {
 
 CommandOutcome remove_item(CommandContext& ctx) {
   CR_ASSIGN(std::string item_id, ctx.args.text("itemId"));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   db::Controller& c = guard.controller();
   if (!c.state.schedule_id) return Json(nullptr);
@@ -277,7 +276,7 @@ CommandOutcome remove_item(CommandContext& ctx) {
 CommandOutcome move_item(CommandContext& ctx) {
   CR_ASSIGN(std::string item_id, ctx.args.text("itemId"));
   CR_ASSIGN(std::int64_t new_index, take_i64_arg(ctx.args.command(), "newIndex", ctx.call.body));
-  auto engine = ctx.state<db::SharedEngineCell>();
+  auto engine = ctx.engine();
   auto guard = engine->lock();
   db::Controller& c = guard.controller();
   if (!c.state.schedule_id) return Json(nullptr);
@@ -291,20 +290,20 @@ CommandOutcome move_item(CommandContext& ctx) {
 }  // namespace
 
 void add_schedule_commands(std::vector<CommandSpec>& t) {
-  t.push_back({"schedule:get", kEngineState, Locking::held, false, answered<get>});
-  t.push_back({"schedule:list", kEngineState, Locking::held, false, answered<list>});
-  t.push_back({"schedule:create", kEngineState, Locking::held, false, answered<create>});
-  t.push_back({"schedule:switch", kEngineState, Locking::held, false, answered<switch_to>});
-  t.push_back({"schedule:rename", kEngineState, Locking::held, false, answered<rename>});
-  t.push_back({"schedule:delete", kEngineState, Locking::held, false, answered<remove>});
-  t.push_back({"schedule:addSong", kEngineState, Locking::held, false, answered<add_song>});
-  t.push_back({"schedule:setMediaFill", kEngineState, Locking::held, false, answered<set_media_fill>});
-  t.push_back({"schedule:removeItem", kEngineState, Locking::held, false, answered<remove_item>});
-  t.push_back({"schedule:moveItem", kEngineState, Locking::held, false, answered<move_item>});
-  t.push_back({"schedule:addScripture", kEngineState, Locking::held, false, answered<add_scripture>});
-  t.push_back({"schedule:addPresentation", kEngineState, Locking::held, false, answered<add_presentation>});
-  t.push_back({"schedule:addMedia", kEngineState, Locking::held, false, answered<add_media>});
-  t.push_back({"schedule:setMediaMuted", kEngineState, Locking::held, false, answered<set_media_muted>});
+  t.push_back({"schedule:get", Needs::engine, false, get});
+  t.push_back({"schedule:list", Needs::engine, false, list});
+  t.push_back({"schedule:create", Needs::engine, false, create});
+  t.push_back({"schedule:switch", Needs::engine, false, switch_to});
+  t.push_back({"schedule:rename", Needs::engine, false, rename});
+  t.push_back({"schedule:delete", Needs::engine, false, remove});
+  t.push_back({"schedule:addSong", Needs::engine, false, add_song});
+  t.push_back({"schedule:setMediaFill", Needs::engine, false, set_media_fill});
+  t.push_back({"schedule:removeItem", Needs::engine, false, remove_item});
+  t.push_back({"schedule:moveItem", Needs::engine, false, move_item});
+  t.push_back({"schedule:addScripture", Needs::engine, false, add_scripture});
+  t.push_back({"schedule:addPresentation", Needs::engine, false, add_presentation});
+  t.push_back({"schedule:addMedia", Needs::engine, false, add_media});
+  t.push_back({"schedule:setMediaMuted", Needs::engine, false, set_media_muted});
 }
 
 }  // namespace cr::desktop

@@ -3,7 +3,6 @@
 #include "commands/answer.hpp"
 #include "commands/commands.hpp"
 #include "cr/db/controller/engine.hpp"
-#include "dispatch/engine_state.hpp"
 #include "cr/db/controller/live_ops.hpp"
 #include "cr/db/settings.hpp"
 
@@ -17,7 +16,7 @@ constexpr std::string_view kStageEnabledRefusal =
 CommandOutcome get_all(CommandContext& ctx) {
   db::AppSettings settings;
   {
-    auto guard = ctx.state<db::SharedEngineCell>()->lock();
+    auto guard = ctx.engine()->lock();
     settings = db::get_app_settings(guard.controller().db());
   }
   return db::app_settings_to_json(settings);
@@ -30,7 +29,7 @@ CommandOutcome set(CommandContext& ctx) {
   if (stage_key && value.is_boolean() && value.get<bool>())
     return unexpected(CommandError(std::string(kStageEnabledRefusal)));
   {
-    auto guard = ctx.state<db::SharedEngineCell>()->lock();
+    auto guard = ctx.engine()->lock();
     CR_TRY(db::set_setting_json(guard.controller().db(), key, value));
   }
   // Any stored value but true reads as disabled: the stage window goes. The
@@ -42,7 +41,7 @@ CommandOutcome set(CommandContext& ctx) {
 CommandOutcome set_clock(CommandContext& ctx) {
   CR_ASSIGN(bool enabled, ctx.args.boolean("enabled"));
   CR_ASSIGN(std::string position, ctx.args.text("position"));
-  auto guard = ctx.state<db::SharedEngineCell>()->lock();
+  auto guard = ctx.engine()->lock();
   db::Controller& c = guard.controller();
   CR_TRY(db::set_setting_bool(c.db(), "clockEnabled", enabled));
   CR_TRY(db::set_setting_string(c.db(), "clockPosition", position));
@@ -53,9 +52,9 @@ CommandOutcome set_clock(CommandContext& ctx) {
 }  // namespace
 
 void add_settings_commands(std::vector<CommandSpec>& t) {
-  t.push_back({"settings:getAll", kEngineState, Locking::held, false, answered<get_all>});
-  t.push_back({"settings:set", kEngineState, Locking::released_before_window_work, false, answered<set>});
-  t.push_back({"settings:setClock", kEngineState, Locking::held, false, answered<set_clock>});
+  t.push_back({"settings:getAll", Needs::engine, false, get_all});
+  t.push_back({"settings:set", Needs::engine, false, set});
+  t.push_back({"settings:setClock", Needs::engine, false, set_clock});
 }
 
 }  // namespace cr::desktop

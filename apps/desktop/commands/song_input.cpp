@@ -5,18 +5,16 @@
 namespace cr::desktop {
 namespace {
 
-ArgResult<SectionInput> read_section(const Json& v) {
-  CR_ASSIGN(Json obj, kinds::record_object(&v, kSectionInputFields));
-  Fields f(obj);
-  SectionInput s;
-  CR_ASSIGN(s.label, f.read("label", kinds::text));
-  CR_ASSIGN(s.kind, f.read("kind", kinds::text));
-  CR_ASSIGN(s.text, f.read("text", kinds::text));
-  return s;
-}
+using S = SectionInput;
+constexpr RecordField<S> kSectionFields[] = {
+    {"label", read_member<S, &S::label, kinds::text>},
+    {"kind", read_member<S, &S::kind, kinds::text>},
+    {"text", read_member<S, &S::text, kinds::text>},
+};
+constexpr Record<S> kSectionInput{"SectionInput", kSectionFields};
 
 ArgResult<std::vector<SectionInput>> sections_kind(const Json* v) {
-  return kinds::list_of<SectionInput>(v, read_section);
+  return kinds::list_of<SectionInput>(v, [](const Json& e) { return read_record(&e, kSectionInput); });
 }
 
 ArgResult<std::uint64_t> section_index(const Json& v) {
@@ -31,27 +29,27 @@ ArgResult<std::optional<std::vector<std::uint64_t>>> arrangement_kind(const Json
   return std::optional(std::move(indexes));
 }
 
+using I = SongInput;
+constexpr RecordField<I> kSongFields[] = {
+    {"id", read_member<I, &I::id, kinds::opt_text>},
+    {"title", read_member<I, &I::title, kinds::text>},
+    {"author", read_member<I, &I::author, kinds::opt_text>},
+    {"copyright", read_member<I, &I::copyright, kinds::opt_text>},
+    {"ccliNumber", read_member<I, &I::ccli_number, kinds::opt_text>},
+    {"themes", read_member<I, &I::themes, kinds::opt_text>},
+    {"keySignature", read_member<I, &I::key_signature, kinds::opt_text>},
+    {"tempoBpm", read_member<I, &I::tempo_bpm, kinds::opt_integer>},
+    {"notes", read_member<I, &I::notes, kinds::opt_text>},
+    {"defaultThemeId", read_member<I, &I::default_theme_id, kinds::opt_text>},
+    {"linesPerSlide", read_member<I, &I::lines_per_slide, kinds::opt_integer>},
+    {"slideMode", read_member<I, &I::slide_mode, kinds::opt_text>},
+    {"sections", read_member<I, &I::sections, sections_kind>},
+    {"arrangement", read_member<I, &I::arrangement, arrangement_kind>},
+};
+
 }  // namespace
 
-ArgResult<SongInput> read_song_input(const Json& record) {
-  Fields f(record);
-  SongInput in;
-  CR_ASSIGN(in.id, f.read("id", kinds::opt_text));
-  CR_ASSIGN(in.title, f.read("title", kinds::text));
-  CR_ASSIGN(in.author, f.read("author", kinds::opt_text));
-  CR_ASSIGN(in.copyright, f.read("copyright", kinds::opt_text));
-  CR_ASSIGN(in.ccli_number, f.read("ccliNumber", kinds::opt_text));
-  CR_ASSIGN(in.themes, f.read("themes", kinds::opt_text));
-  CR_ASSIGN(in.key_signature, f.read("keySignature", kinds::opt_text));
-  CR_ASSIGN(in.tempo_bpm, f.read("tempoBpm", kinds::opt_integer));
-  CR_ASSIGN(in.notes, f.read("notes", kinds::opt_text));
-  CR_ASSIGN(in.default_theme_id, f.read("defaultThemeId", kinds::opt_text));
-  CR_ASSIGN(in.lines_per_slide, f.read("linesPerSlide", kinds::opt_integer));
-  CR_ASSIGN(in.slide_mode, f.read("slideMode", kinds::opt_text));
-  CR_ASSIGN(in.sections, f.read("sections", sections_kind));
-  CR_ASSIGN(in.arrangement, f.read("arrangement", arrangement_kind));
-  return in;
-}
+const Record<SongInput> kSongInput{"SongInput", kSongFields};
 
 db::SongSave song_save_from_input(SongInput in) {
   const SlideSplit split = slide_split_for(in.slide_mode, in.lines_per_slide);

@@ -1,6 +1,5 @@
 #pragma once
 // The record the song editor saves, read from a command argument.
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,14 +23,8 @@ struct SongInput : db::SongFields {
   std::optional<std::vector<std::uint64_t>> arrangement;
 };
 
-// The keys in record order (an array of values is read in this order).
-inline constexpr std::array<std::string_view, 14> kSongInputFields = {
-    "id",    "title",          "author",        "copyright",   "ccliNumber", "themes",   "keySignature",
-    "tempoBpm", "notes", "defaultThemeId", "linesPerSlide", "slideMode", "sections",   "arrangement"};
-inline constexpr std::array<std::string_view, 3> kSectionInputFields = {"label", "kind", "text"};
-
-// Reads the record's fields; the error is the reason, naming the field.
-ArgResult<SongInput> read_song_input(const Json& record);
+// The record "songs:save" reads; its sections are SectionInput records.
+extern const Record<SongInput> kSongInput;
 
 // What the store writes: the song's fields with every section cut into slides.
 db::SongSave song_save_from_input(SongInput input);

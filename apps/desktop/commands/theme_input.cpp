@@ -11,31 +11,37 @@ ArgResult<db::ClearableText> clearable_text(const Json* v) {
   return db::ClearableText(std::move(s));
 }
 
+// An empty id counts as absent: the page sends "" for a new theme.
+ArgResult<std::optional<std::string>> theme_id(const Json* v) {
+  CR_ASSIGN(std::optional<std::string> id, kinds::opt_text(v));
+  if (id && id->empty()) id.reset();
+  return id;
+}
+
+using T = db::ThemeInput;
+constexpr RecordField<T> kThemeFields[] = {
+    {"id", read_member<T, &T::id, theme_id>},
+    {"name", read_member<T, &T::name, kinds::text>},
+    {"fontFamily", read_member<T, &T::font_family, kinds::opt_text>},
+    {"fontSizePercent", read_member<T, &T::font_size_percent, kinds::opt_integer>},
+    {"fontWeight", read_member<T, &T::font_weight, kinds::opt_text>},
+    {"textColor", read_member<T, &T::text_color, kinds::opt_text>},
+    {"textShadow", read_member<T, &T::text_shadow, clearable_text>},
+    {"bgColor", read_member<T, &T::bg_color, kinds::opt_text>},
+    {"bgMediaId", read_member<T, &T::bg_media_id, clearable_text>},
+    {"bgMediaType", read_member<T, &T::bg_media_type, clearable_text>},
+    {"bgFill", read_member<T, &T::bg_fill, kinds::opt_text>},
+    {"hAlign", read_member<T, &T::h_align, kinds::opt_text>},
+    {"vAlign", read_member<T, &T::v_align, kinds::opt_text>},
+    {"paddingPercent", read_member<T, &T::padding_percent, kinds::opt_number>},
+    {"refPosition", read_member<T, &T::ref_position, kinds::opt_text>},
+    {"refFontSizePercent", read_member<T, &T::ref_font_size_percent, kinds::opt_integer>},
+    {"transitionType", read_member<T, &T::transition_type, kinds::opt_text>},
+    {"transitionMs", read_member<T, &T::transition_ms, kinds::opt_integer>},
+};
+
 }  // namespace
 
-ArgResult<db::ThemeInput> read_theme_input(const Json& record) {
-  Fields f(record);
-  db::ThemeInput in;
-  CR_ASSIGN(in.id, f.read("id", kinds::opt_text));
-  if (in.id && in.id->empty()) in.id.reset();
-  CR_ASSIGN(in.name, f.read("name", kinds::text));
-  CR_ASSIGN(in.font_family, f.read("fontFamily", kinds::opt_text));
-  CR_ASSIGN(in.font_size_percent, f.read("fontSizePercent", kinds::opt_integer));
-  CR_ASSIGN(in.font_weight, f.read("fontWeight", kinds::opt_text));
-  CR_ASSIGN(in.text_color, f.read("textColor", kinds::opt_text));
-  CR_ASSIGN(in.text_shadow, f.read("textShadow", clearable_text));
-  CR_ASSIGN(in.bg_color, f.read("bgColor", kinds::opt_text));
-  CR_ASSIGN(in.bg_media_id, f.read("bgMediaId", clearable_text));
-  CR_ASSIGN(in.bg_media_type, f.read("bgMediaType", clearable_text));
-  CR_ASSIGN(in.bg_fill, f.read("bgFill", kinds::opt_text));
-  CR_ASSIGN(in.h_align, f.read("hAlign", kinds::opt_text));
-  CR_ASSIGN(in.v_align, f.read("vAlign", kinds::opt_text));
-  CR_ASSIGN(in.padding_percent, f.read("paddingPercent", kinds::opt_number));
-  CR_ASSIGN(in.ref_position, f.read("refPosition", kinds::opt_text));
-  CR_ASSIGN(in.ref_font_size_percent, f.read("refFontSizePercent", kinds::opt_integer));
-  CR_ASSIGN(in.transition_type, f.read("transitionType", kinds::opt_text));
-  CR_ASSIGN(in.transition_ms, f.read("transitionMs", kinds::opt_integer));
-  return in;
-}
+const Record<db::ThemeInput> kThemeInput{"ThemeInput", kThemeFields};
 
 }  // namespace cr::desktop

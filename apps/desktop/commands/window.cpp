@@ -5,7 +5,7 @@
 namespace cr::desktop {
 namespace {
 
-CommandResult request_gesture(CommandContext& ctx) {
+CommandOutcome request_gesture(CommandContext& ctx) {
   if (!ctx.call.window) return unexpected(std::string("command `window:requestGesture` needs a calling window"));
   CR_TRY(ctx.args.opt_number("x"));
   CR_TRY(ctx.args.opt_number("y"));
@@ -15,7 +15,7 @@ CommandResult request_gesture(CommandContext& ctx) {
 }  // namespace
 
 void add_window_commands(std::vector<CommandSpec>& t) {
-  t.push_back({"window:requestGesture", {}, Locking::none, false, request_gesture});
+  t.push_back({"window:requestGesture", Needs::nothing, false, request_gesture});
 }
 
 }  // namespace cr::desktop

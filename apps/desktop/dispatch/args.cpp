@@ -3,8 +3,6 @@
 namespace cr::desktop {
 namespace {
 
-constexpr std::string_view kMissing = "the required key is missing";
-
 std::string wrong(const Json& v, std::string_view expected) {
   return "expected " + std::string(expected) + ", found " + describe_json(v);
 }
@@ -36,7 +34,7 @@ std::string argument_error(std::string_view command, std::string_view key, std::
 namespace kinds {
 
 ArgResult<std::string> text(const Json* v) {
-  if (!v) return unexpected(std::string(kMissing));
+  if (!v) return unexpected(std::string(kMissingKey));
   if (!v->is_string()) return unexpected(wrong(*v, "a text"));
   return v->get<std::string>();
 }
@@ -48,7 +46,7 @@ ArgResult<std::optional<std::string>> opt_text(const Json* v) {
 }
 
 ArgResult<std::int64_t> integer(const Json* v) {
-  if (!v) return unexpected(std::string(kMissing));
+  if (!v) return unexpected(std::string(kMissingKey));
   if (auto i = json_int(*v)) return *i;
   if (v->is_number_float())
     return unexpected("expected an integer from -9223372036854775808 to 9223372036854775807, found " +
@@ -69,30 +67,24 @@ ArgResult<std::optional<double>> opt_number(const Json* v) {
 }
 
 ArgResult<bool> boolean(const Json* v) {
-  if (!v) return unexpected(std::string(kMissing));
+  if (!v) return unexpected(std::string(kMissingKey));
   if (!v->is_boolean()) return unexpected(wrong(*v, "a boolean"));
   return v->get<bool>();
 }
 
 ArgResult<Json> any(const Json* v) {
-  if (!v) return unexpected(std::string(kMissing));
+  if (!v) return unexpected(std::string(kMissingKey));
   return *v;
 }
 
-ArgResult<Json> record_object(const Json* v, std::span<const std::string_view> fields) {
-  if (!v) return unexpected(std::string(kMissing));
-  if (v->is_object()) return *v;
-  if (!v->is_array()) return unexpected(wrong(*v, "an object"));
-  if (v->size() != fields.size())
-    return unexpected("expected an array of " + std::to_string(fields.size()) + " fields, found " +
-                      std::to_string(v->size()));
-  Json obj = Json::object();
-  for (std::size_t i = 0; i < fields.size(); ++i) obj[std::string(fields[i])] = (*v)[i];
-  return obj;
+std::string not_a_record(const Json& v, std::string_view name) { return wrong(v, "struct " + std::string(name)); }
+
+std::string wrong_field_count(std::size_t fields, std::size_t given) {
+  return "expected an array of " + std::to_string(fields) + " fields, found " + std::to_string(given);
 }
 
 ArgResult<const Json*> array(const Json* v) {
-  if (!v) return unexpected(std::string(kMissing));
+  if (!v) return unexpected(std::string(kMissingKey));
   if (!v->is_array()) return unexpected(wrong(*v, "an array"));
   return v;
 }

@@ -17,6 +17,9 @@ namespace cr::desktop {
 template <class T>
 using ArgResult = Expected<T, std::string>;
 
+// The reason of a required argument or field whose key is missing.
+inline constexpr std::string_view kMissingKey = "the required key is missing";
+
 // A value of the argument kinds, read from the value of one key (null when the
 // key is missing, with `present` false). The error is the bare reason.
 namespace kinds {
@@ -27,9 +30,10 @@ ArgResult<std::optional<std::int64_t>> opt_integer(const Json* v);
 ArgResult<std::optional<double>> opt_number(const Json* v);
 ArgResult<bool> boolean(const Json* v);
 ArgResult<Json> any(const Json* v);
-// A record as an object: an object is kept as it is; an array holding exactly
-// one value for each field is turned into an object with the fields in order.
-ArgResult<Json> record_object(const Json* v, std::span<const std::string_view> fields);
+// "expected struct <name>, found …": a record argument that is neither an object nor an array.
+std::string not_a_record(const Json& v, std::string_view name);
+// "expected an array of <fields> fields, found <given>"
+std::string wrong_field_count(std::size_t fields, std::size_t given);
 // The value itself when it is an array.
 ArgResult<const Json*> array(const Json* v);
 // "element <index>: <reason>"
@@ -72,6 +76,52 @@ class Fields {
   const Json& obj_;
 };
 
+// One field of a record: its key and how its value (null when the key is
+// missing) is read into the record; the error is the bare reason.
+template <class R>
+struct RecordField {
+  std::string_view key;
+  ArgResult<void> (*read)(const Json* value, R& into);
+};
+
+// A record field read with one of the `kinds` functions into a member.
+template <class R, auto Member, auto Kind>
+ArgResult<void> read_member(const Json* value, R& into) {
+  CR_ASSIGN(into.*Member, Kind(value));
+  return {};
+}
+
+// A record's name, as errors give it ("struct SongInput"), and its fields in
+// record order, which is also the order of its array form.
+template <class R>
+struct Record {
+  std::string_view name;
+  std::span<const RecordField<R>> fields;
+};
+
+// A record from an object, or from an array holding exactly one value for
+// each field in record order. Keys the record does not know are ignored; an
+// error is the reason, naming the field.
+template <class R>
+ArgResult<R> read_record(const Json* v, const Record<R>& record) {
+  if (!v) return unexpected(std::string(kMissingKey));
+  Json array_form;
+  const Json* obj = v;
+  if (v->is_array()) {
+    if (v->size() != record.fields.size()) return unexpected(kinds::wrong_field_count(record.fields.size(), v->size()));
+    array_form = Json::object();
+    for (std::size_t i = 0; i < v->size(); ++i) array_form[std::string(record.fields[i].key)] = (*v)[i];
+    obj = &array_form;
+  } else if (!v->is_object()) {
+    return unexpected(kinds::not_a_record(*v, record.name));
+  }
+  Fields f(*obj);
+  R out{};
+  for (const RecordField<R>& field : record.fields)
+    CR_TRY(f.read(field.key, [&](const Json* value) { return field.read(value, out); }));
+  return out;
+}
+
 // "argument `<key>` of command `<command>`: <reason>"
 std::string argument_error(std::string_view command, std::string_view key, std::string_view reason);
 
@@ -90,16 +140,9 @@ class Args {
   ArgResult<bool> boolean(std::string_view key) const { return read(key, kinds::boolean); }
   ArgResult<Json> any(std::string_view key) const { return read(key, kinds::any); }
 
-  // A record: `read_fields` gets the record as an object (see kinds::record_object)
-  // and reads its fields with the `kinds` functions; its error is the reason.
-  template <class R, class F>
-  ArgResult<R> record(std::string_view key, std::span<const std::string_view> fields, F&& read_fields) const {
-    CR_ASSIGN(const Json* v, lookup(key));
-    auto obj = kinds::record_object(v, fields);
-    if (!obj) return unexpected(argument_error(command_, key, obj.error()));
-    ArgResult<R> r = read_fields(*obj);
-    if (!r) return unexpected(argument_error(command_, key, r.error()));
-    return r;
+  template <class R>
+  ArgResult<R> record(std::string_view key, const Record<R>& record) const {
+    return read(key, [&record](const Json* v) { return read_record(v, record); });
   }
 
   // The raw value of a key (nullptr when missing), for kinds a command reads itself.

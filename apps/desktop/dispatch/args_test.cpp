@@ -125,40 +125,39 @@ struct Pair {
   std::optional<std::int64_t> size;
 };
 
-constexpr std::array<std::string_view, 2> kPairFields = {"name", "size"};
-
-ArgResult<Pair> read_pair(const Json& obj) {
-  Fields f(obj);
-  CR_ASSIGN(std::string name, f.read("name", kinds::text));
-  CR_ASSIGN(auto size, f.read("size", kinds::opt_integer));
-  return Pair{std::move(name), size};
-}
+constexpr RecordField<Pair> kPairFields[] = {
+    {"name", read_member<Pair, &Pair::name, kinds::text>},
+    {"size", read_member<Pair, &Pair::size, kinds::opt_integer>},
+};
+constexpr Record<Pair> kPair{"Pair", kPairFields};
 
 TEST(ArgumentKinds, Records) {
   struct Case {
     const char* args;
     const char* name;  // nullptr for an argument error
     std::optional<std::int64_t> size;
+    const char* reason = nullptr;  // the error's detail, where it is fixed
   };
   const Case cases[] = {
       {R"({"input":{"name":"a","size":3}})", "a", 3},
       {R"({"input":{"name":"a","extra":true}})", "a", std::nullopt},
       {R"({"input":["a",3]})", "a", 3},
       {R"({"input":["a",null]})", "a", std::nullopt},
-      {R"({"input":["a"]})", nullptr, std::nullopt},
+      {R"({"input":["a"]})", nullptr, std::nullopt, "expected an array of 2 fields, found 1"},
       {R"({"input":["a",3,4]})", nullptr, std::nullopt},
-      {R"({"input":{"size":3}})", nullptr, std::nullopt},
+      {R"({"input":{"size":3}})", nullptr, std::nullopt, "missing field `name`"},
       {R"({"input":{"name":"a","size":"3"}})", nullptr, std::nullopt},
       {R"({"input":{"name":"a","name":"b"}})", nullptr, std::nullopt},
       {R"({"input":{"name":"a","deep":{"x":1,"x":2}}})", nullptr, std::nullopt},
-      {R"({"input":null})", nullptr, std::nullopt},
-      {R"({})", nullptr, std::nullopt},
-      {R"({"input":"a"})", nullptr, std::nullopt},
+      {R"({"input":null})", nullptr, std::nullopt, "expected struct Pair, found null"},
+      {R"({})", nullptr, std::nullopt, "the required key is missing"},
+      {R"({"input":"a"})", nullptr, std::nullopt, "expected struct Pair, found the text \"a\""},
+      {R"({"input":5})", nullptr, std::nullopt, "expected struct Pair, found the integer 5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
     CommandBody b = body(c.args);
-    auto r = Args("songs:save", b).record<Pair>("input", kPairFields, read_pair);
+    auto r = Args("songs:save", b).record("input", kPair);
     if (c.name) {
       ASSERT_TRUE(r) << r.error();
       EXPECT_EQ(r->name, c.name);
@@ -166,6 +165,9 @@ TEST(ArgumentKinds, Records) {
     } else {
       ASSERT_FALSE(r);
       EXPECT_EQ(r.error().rfind("argument `input` of command `songs:save`: ", 0), 0u) << r.error();
+      if (c.reason) {
+        EXPECT_EQ(r.error(), std::string("argument `input` of command `songs:save`: ") + c.reason);
+      }
     }
   }
 }

@@ -10,13 +10,36 @@ namespace {
 
 bool shorter(const CommandSpec& a, const CommandSpec& b) { return a.name.size() < b.name.size(); }
 
+bool registered(const SharedStates& states, Needs needs) {
+  switch (needs) {
+    case Needs::nothing: return true;
+    case Needs::engine: return states.engine.get() != nullptr;
+    case Needs::server: return states.server.get() != nullptr;
+  }
+  return false;
+}
+
+std::string_view state_name(Needs needs) {
+  switch (needs) {
+    case Needs::nothing: break;
+    case Needs::engine: return "engine";
+    case Needs::server: return "server";
+  }
+  return "";
+}
+
 void run_arm(const CommandSpec& spec, const Dispatcher& d, CommandCall& call) {
-  if (!spec.state.empty() && !d.states.has(spec.state)) {
-    call.respond(unexpected(state_not_registered_error(spec.name, spec.state)));
+  if (!registered(d.states, spec.needs)) {
+    call.respond(unexpected(state_not_registered_error(spec.name, spec.needs)));
     return;
   }
-  CommandContext ctx{call, Args(spec.name, call.body), d.host, d.states, spec.state};
-  call.respond(spec.handler(ctx));
+  CommandContext ctx{call, Args(spec.name, call.body), d.host, d.states};
+  CommandOutcome outcome = spec.handler(ctx);
+  if (!outcome) {
+    call.respond(unexpected(command_error_text(outcome.error())));
+    return;
+  }
+  call.respond(std::move(outcome).value());
 }
 
 }  // namespace
@@ -30,16 +53,17 @@ CommandTable::CommandTable(std::vector<CommandSpec> specs) : by_length_(std::mov
 }
 
 const CommandSpec* CommandTable::find(std::string_view name) const {
-  CommandSpec probe{name, {}, Locking::none, false, nullptr};
+  CommandSpec probe{name, Needs::nothing, false, nullptr};
   auto [lo, hi] = std::equal_range(by_length_.begin(), by_length_.end(), probe, shorter);
   for (auto it = lo; it != hi; ++it)
     if (std::memcmp(it->name.data(), name.data(), name.size()) == 0) return &*it;
   return nullptr;
 }
 
-std::string state_not_registered_error(std::string_view command, std::string_view state) {
+std::string state_not_registered_error(std::string_view command, Needs state) {
   std::string s = "command `";
-  s.append(command).append("` needs the shared state `").append(state).append("`, which is not registered yet");
+  s.append(command).append("` needs the shared state `").append(state_name(state));
+  s.append("`, which is not registered yet");
   return s;
 }
 

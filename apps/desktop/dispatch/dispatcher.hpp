@@ -12,6 +12,7 @@
 #include "cr/common/expected.hpp"
 #include "cr/common/json.hpp"
 #include "dispatch/args.hpp"
+#include "dispatch/command_error.hpp"
 #include "dispatch/message.hpp"
 #include "dispatch/states.hpp"
 #include "shell/host.hpp"
@@ -31,18 +32,18 @@ struct CommandCall {
   std::function<void(CommandResult)> respond;
 };
 
-// Whether a command holds the Engine lock; the handler takes it itself after
-// its arguments are read.
-enum class Locking { none, held, released_before_window_work, in_task };
+// A command body's outcome: its JSON result or the error the answer's text is made of.
+using CommandOutcome = Expected<Json, CommandError>;
 
 struct CommandContext;
-using CommandHandler = CommandResult (*)(CommandContext&);
+using CommandHandler = CommandOutcome (*)(CommandContext&);
+
+// The shared state a command needs before its arguments are read.
+enum class Needs { nothing, engine, server };
 
 struct CommandSpec {
   std::string_view name;
-  // The shared state the command needs ("engine", "server") or empty.
-  std::string_view state;
-  Locking locking = Locking::none;
+  Needs needs = Needs::nothing;
   // Asynchronous commands run as a task and answer when it finishes.
   bool runs_in_task = false;
   CommandHandler handler = nullptr;
@@ -53,13 +54,9 @@ struct CommandContext {
   Args args;
   Host& host;
   const SharedStates& states;
-  std::string_view state_name;
 
-  // The state of the table entry, found before the arguments were read.
-  template <class T>
-  std::shared_ptr<T> state() const {
-    return states.get<T>(state_name);
-  }
+  // The Engine; there for every command that needs it.
+  std::shared_ptr<db::SharedEngineCell> engine() const { return states.engine.get(); }
 };
 
 // The commands by name; lookup compares lengths first, then bytes.
@@ -74,7 +71,7 @@ class CommandTable {
 };
 
 // The error of a state that is not registered yet.
-std::string state_not_registered_error(std::string_view command, std::string_view state);
+std::string state_not_registered_error(std::string_view command, Needs state);
 // The answer to a name that no command has.
 std::string command_not_found_error(std::string_view command);
 

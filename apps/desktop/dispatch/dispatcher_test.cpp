@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "cr/db/controller/engine.hpp"
 
 namespace cr::desktop {
 namespace {
@@ -24,18 +25,15 @@ class TestHost : public Host {
   std::vector<std::thread> threads;
 };
 
-// A stand-in for a state with a lock, such as the Engine.
-struct Guarded {
-  std::mutex mu;
-  int touched = 0;
-};
+// An Engine without a store: the test only needs its lock.
+db::SharedEngine bare_engine() { return db::make_shared_engine(db::Engine{}); }
 
-CommandResult guarded_touch(CommandContext& ctx) {
+// Adds `n` to the revision under the Engine lock.
+CommandOutcome guarded_touch(CommandContext& ctx) {
   CR_ASSIGN(std::int64_t n, ctx.args.integer("n"));
-  auto g = ctx.state<Guarded>();
-  std::lock_guard lock(g->mu);
-  g->touched += static_cast<int>(n);
-  return Json(g->touched);
+  auto guard = ctx.engine()->lock();
+  guard.controller().state.rev += n;
+  return Json(guard.controller().state.rev);
 }
 
 // Answers once `release` is set, from its task.
@@ -46,24 +44,24 @@ struct Gate {
 };
 Gate* g_gate = nullptr;
 
-CommandResult slow_echo(CommandContext& ctx) {
+CommandOutcome slow_echo(CommandContext& ctx) {
   CR_ASSIGN(std::string q, ctx.args.text("query"));
   std::unique_lock lock(g_gate->mu);
   g_gate->cv.wait(lock, [] { return g_gate->open; });
   return Json(q);
 }
 
-CommandResult echo(CommandContext& ctx) {
+CommandOutcome echo(CommandContext& ctx) {
   CR_ASSIGN(Json v, ctx.args.any("v"));
   return v;
 }
 
 std::vector<CommandSpec> test_commands() {
   return {
-      {"test:touch", "engine", Locking::held, false, guarded_touch},
-      {"test:slow", {}, Locking::none, true, slow_echo},
-      {"test:echo", {}, Locking::none, false, echo},
-      {"test:ech0", {}, Locking::none, false, echo},
+      {"test:touch", Needs::engine, false, guarded_touch},
+      {"test:slow", Needs::nothing, true, slow_echo},
+      {"test:echo", Needs::nothing, false, echo},
+      {"test:ech0", Needs::nothing, false, echo},
   };
 }
 
@@ -117,20 +115,20 @@ TEST_F(DispatcherTest, AStateNotRegisteredIsAnsweredBeforeTheArguments) {
   ASSERT_EQ(a.calls, 1);
   EXPECT_EQ(a.result.error(), "command `test:touch` needs the shared state `engine`, which is not registered yet");
 
-  states.put("engine", std::make_shared<Guarded>());
+  states.engine.set(bare_engine());
   Answer b;
   dispatch_command(d, make_call("test:touch", R"({"n":3})", b));
   EXPECT_EQ(dump_json(*b.result), "3");
 }
 
 TEST_F(DispatcherTest, WrongArgumentsAnswerWhileAnotherThreadHoldsTheLock) {
-  auto g = std::make_shared<Guarded>();
-  states.put("engine", g);
+  db::SharedEngine engine = bare_engine();
+  states.engine.set(engine);
   std::mutex mu;
   std::condition_variable cv;
   bool locked = false, done = false;
   std::thread holder([&] {
-    std::lock_guard held(g->mu);
+    auto held = engine->lock();
     std::unique_lock lock(mu);
     locked = true;
     cv.notify_all();
@@ -151,7 +149,7 @@ TEST_F(DispatcherTest, WrongArgumentsAnswerWhileAnotherThreadHoldsTheLock) {
   holder.join();
   ASSERT_EQ(a.calls, 1);
   EXPECT_NE(a.result.error().find("argument `n` of command `test:touch`"), std::string::npos);
-  EXPECT_EQ(g->touched, 0);
+  EXPECT_EQ(engine->lock().controller().state.rev, 0);
 }
 
 TEST_F(DispatcherTest, AsynchronousCommandsLeaveTheCallerFreeAndAnswerLater) {

@@ -1,44 +1,45 @@
 #pragma once
-// Values the application shares with the commands, registered by name once
-// they exist (the start-up task registers "engine" and then "server").
-#include <map>
+// The values the application shares with the commands. The start-up task sets
+// them once they exist, on its own thread; commands read them on theirs.
 #include <memory>
 #include <mutex>
-#include <string>
-#include <string_view>
-#include <typeindex>
+
+namespace cr::db {
+class SharedEngineCell;
+}
+namespace cr::server {
+struct ServerHandle;
+}
 
 namespace cr::desktop {
 
-class SharedStates {
+struct LyricsTransport;
+
+// One shared value: null until it is set.
+template <class T>
+class StateSlot {
  public:
-  template <class T>
-  void put(std::string name, std::shared_ptr<T> value) {
+  void set(std::shared_ptr<T> value) {
     std::lock_guard lock(mu_);
-    entries_.insert_or_assign(std::move(name), Entry{typeid(T), std::move(value)});
+    value_ = std::move(value);
   }
-
-  // The value registered under the name with that type, or null.
-  template <class T>
-  std::shared_ptr<T> get(std::string_view name) const {
+  std::shared_ptr<T> get() const {
     std::lock_guard lock(mu_);
-    auto it = entries_.find(name);
-    if (it == entries_.end() || it->second.type != typeid(T)) return nullptr;
-    return std::static_pointer_cast<T>(it->second.value);
-  }
-
-  bool has(std::string_view name) const {
-    std::lock_guard lock(mu_);
-    return entries_.find(name) != entries_.end();
+    return value_;
   }
 
  private:
-  struct Entry {
-    std::type_index type;
-    std::shared_ptr<void> value;
-  };
   mutable std::mutex mu_;
-  std::map<std::string, Entry, std::less<>> entries_;
+  std::shared_ptr<T> value_;
+};
+
+struct SharedStates {
+  // Set first by the start-up task.
+  StateSlot<db::SharedEngineCell> engine;
+  // Set last: once it is there, the start has finished.
+  StateSlot<server::ServerHandle> server;
+  // Tests route "lyrics:search" to a local service; the program sets none.
+  StateSlot<LyricsTransport> lyrics_transport;
 };
 
 }  // namespace cr::desktop

@@ -126,7 +126,7 @@ int run_harness(const Options& options) {
   auto started = store_remote_port(options.data_dir, expect_resource_dir(), options.port);
   if (started) started = boot(platform);
   if (!started) report_boot_failure(platform, started.error());
-  host.emit_event("ready", Json{{"port", states.get<server::ServerHandle>("server")->port}});
+  host.emit_event("ready", Json{{"port", states.server.get()->port}});
 
   CommandTable table(all_commands());
   Dispatcher dispatcher{table, host, states};

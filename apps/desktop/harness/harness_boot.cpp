@@ -2,7 +2,7 @@
 
 #include "cr/db/settings.hpp"
 #include "cr/db/store.hpp"
-#include "dispatch/engine_state.hpp"
+#include "cr/db/controller/engine.hpp"
 #include "startup/resource_dir.hpp"
 
 namespace cr::desktop {
@@ -24,11 +24,11 @@ std::filesystem::path HarnessBootPlatform::resource_dir() { return expect_resour
 boost::asio::io_context& HarnessBootPlatform::io() { return runtime().context(); }
 
 void HarnessBootPlatform::register_engine(db::SharedEngine engine) {
-  cr::desktop::register_engine(states_, std::move(engine));
+  states_.engine.set(std::move(engine));
 }
 
 void HarnessBootPlatform::register_server(std::shared_ptr<server::ServerHandle> server) {
-  states_.put("server", std::move(server));
+  states_.server.set(std::move(server));
 }
 
 BootResult store_remote_port(const std::filesystem::path& data_dir, const std::filesystem::path& resources,

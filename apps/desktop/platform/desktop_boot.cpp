@@ -1,7 +1,7 @@
 #include "platform/desktop_boot.hpp"
 
 #include "cr/server/io_runtime.hpp"
-#include "dispatch/engine_state.hpp"
+#include "cr/db/controller/engine.hpp"
 #include "platform/main_window.hpp"
 #include "platform/monitors.hpp"
 #include "startup/boot.hpp"
@@ -26,19 +26,17 @@ class DesktopBootPlatform : public BootPlatform {
   boost::asio::io_context& io() override { return runtime().context(); }
   void register_engine(db::SharedEngine engine) override {
     startup_marks().mark("store and seeds");
-    cr::desktop::register_engine(app_.states, engine);
+    app_.states.engine.set(engine);
   }
 
   void keep_display_awake() override {
     startup_marks().mark("server");
     const guint cookie = call_on_main([this] {
-      return gtk_application_inhibit(app_.gtk, nullptr, GTK_APPLICATION_INHIBIT_IDLE, "Presenting");
+      app_.idle_inhibit_cookie = gtk_application_inhibit(app_.gtk, nullptr, GTK_APPLICATION_INHIBIT_IDLE, "Presenting");
+      return app_.idle_inhibit_cookie;
     });
-    if (cookie == 0) {
+    if (cookie == 0)
       app_.host.append_log_line("keep-awake: the desktop refused the idle inhibit; the display may sleep");
-      return;
-    }
-    app_.states.put("keep-awake", std::make_shared<guint>(cookie));
   }
 
   BootResult build_main_window() override {
@@ -67,7 +65,7 @@ class DesktopBootPlatform : public BootPlatform {
     watch_monitors(app_, runtime().context(), std::move(engine));
   }
   void register_server(std::shared_ptr<server::ServerHandle> server) override {
-    app_.states.put("server", std::move(server));
+    app_.states.server.set(std::move(server));
     app_.host.append_log_line(startup_marks().line());
   }
 

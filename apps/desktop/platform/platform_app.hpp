@@ -74,6 +74,8 @@ struct PlatformApp {
   // Views whose web process was started before their window, by window label.
   std::map<std::string, std::pair<WindowSpec, WebKitWebView*>, std::less<>> started_views;
   SharedStates states;
+  // The display stays awake while the program runs; 0 when the desktop refused. Main thread only.
+  guint idle_inhibit_cookie = 0;
   PlatformHost host{*this};
   CommandTable table;
   Dispatcher dispatcher{table, host, states};

@@ -11,7 +11,7 @@ Expected<void, std::string> reopen_main_window(PlatformApp& app) {
     gtk_window_present(main);
     return {};
   }
-  if (!app.states.has("server")) return {};
+  if (!app.states.server.get()) return {};
   if (!build_main_window(app)) return unexpected(std::string("the main window could not be built"));
   return {};
 }

@@ -1,7 +1,7 @@
 #include "platform/window_events.hpp"
 
 #include "cr/db/settings.hpp"
-#include "dispatch/engine_state.hpp"
+#include "cr/db/controller/engine.hpp"
 #include "platform/platform_app.hpp"
 
 namespace cr::desktop {
@@ -9,7 +9,7 @@ namespace cr::desktop {
 void on_close_requested(PlatformApp& app, std::string_view label) {
   if (label != "main") return;
   bool keep = false;
-  if (db::SharedEngine engine = find_engine(app.states)) {
+  if (db::SharedEngine engine = app.states.engine.get()) {
     auto guard = engine->lock();
     keep = db::get_setting_bool(guard.controller().db(), "keepOutputOnClose", false);
   }

@@ -15,16 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-template <class T>
-Expected<T, std::string> text_error(db::StoreResult<T> r) {
-  if (!r) return unexpected(std::move(r).error().message);
-  if constexpr (std::is_void_v<T>) {
-    return {};
-  } else {
-    return std::move(r).value();
-  }
-}
-
 server::ServerConfig make_server_config(const db::SharedEngine& engine, const fs::path& media,
                                         const fs::path& resources, std::int64_t remote_port) {
   server::ServerConfig config;
@@ -58,16 +48,16 @@ BootResult boot(BootPlatform& platform) {
   const fs::path resources = platform.resource_dir();
   fs::create_directories(db_file.parent_path(), ec);  // made above; a failure shows when opening
 
-  CR_ASSIGN(db::Connection connection, text_error(db::open_store(db_file, resources / "drizzle")));
-  CR_TRY(text_error(db::install_builtin_themes(connection.get())));
-  CR_TRY(text_error(db::remove_orphan_scripture_presentations(connection.get())));
-  CR_TRY(text_error(db::seed_store(connection.get(), keep_if_exists(resources / "bible-seed" / "bibles.db"),
+  CR_ASSIGN(db::Connection connection, db::with_error_text(db::open_store(db_file, resources / "drizzle")));
+  CR_TRY(db::with_error_text(db::install_builtin_themes(connection.get())));
+  CR_TRY(db::with_error_text(db::remove_orphan_scripture_presentations(connection.get())));
+  CR_TRY(db::with_error_text(db::seed_store(connection.get(), keep_if_exists(resources / "bible-seed" / "bibles.db"),
                                    media, keep_if_exists(resources / "media-seed"))));
 
   auto hub_cell = std::make_shared<db::HubCell>();
   const StartupSettings settings = read_startup_settings(connection.get());
   db::Controller controller = db::new_controller(std::move(connection), db::make_notify_hub(hub_cell));
-  CR_TRY(text_error(db::open_latest_schedule(controller)));
+  CR_TRY(db::with_error_text(db::open_latest_schedule(controller)));
   db::SharedEngine engine = db::make_shared_engine(db::Engine{std::move(controller), media});
   platform.register_engine(engine);
 

@@ -12,7 +12,6 @@
 #include "cr/db/repos/themes.hpp"
 #include "cr/db/statement.hpp"
 #include "cr/db/store.hpp"
-#include "dispatch/engine_state.hpp"
 #include "testing/store_fixture.hpp"
 #include "testing/temp_dir.hpp"
 
@@ -43,7 +42,7 @@ class EngineCommandTest : public ::testing::Test {
     db::Controller controller =
         db::new_controller(std::move(c).value(), [this](const db::LiveState& s) { notified_revs.push_back(s.rev); });
     engine = db::make_shared_engine(db::Engine{std::move(controller), dir / "media"});
-    desktop::register_engine(states, engine);
+    states.engine.set(engine);
   }
 
   // The answer of one call; `args` is the arguments' JSON text.

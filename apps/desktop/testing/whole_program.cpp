@@ -13,15 +13,18 @@ const PageSet& test_pages();
 
 namespace {
 
-CommandResult echo(CommandContext& ctx) { return ctx.args.any("v"); }
+CommandOutcome echo(CommandContext& ctx) {
+  CR_ASSIGN(Json v, ctx.args.any("v"));
+  return v;
+}
 
-CommandResult report(CommandContext& ctx) {
+CommandOutcome report(CommandContext& ctx) {
   CR_ASSIGN(std::string line, ctx.args.text("line"));
   std::cout << line << std::endl;
   return Json(nullptr);
 }
 
-CommandResult emit(CommandContext& ctx) {
+CommandOutcome emit(CommandContext& ctx) {
   CR_ASSIGN(std::string name, ctx.args.text("name"));
   CR_ASSIGN(Json payload, ctx.args.any("payload"));
   ctx.host.emit_event(name, payload);
@@ -29,7 +32,7 @@ CommandResult emit(CommandContext& ctx) {
 }
 
 // The media import's file dialog alone: the picked paths, null when cancelled.
-CommandResult pick(CommandContext& ctx) {
+CommandOutcome pick(CommandContext& ctx) {
   CR_ASSIGN(auto picked, ctx.host.pick_media_files());
   if (!picked) return Json(nullptr);
   Json out = Json::array();
@@ -37,7 +40,7 @@ CommandResult pick(CommandContext& ctx) {
   return out;
 }
 
-CommandResult panic(CommandContext&) { fatal_error("forced broken invariant"); }
+CommandOutcome panic(CommandContext&) { fatal_error("forced broken invariant"); }
 
 }  // namespace
 }  // namespace cr::desktop
@@ -47,11 +50,11 @@ int main() {
   RunOptions options;
   options.pages = &test_pages();
   options.commands = all_commands();
-  options.commands.push_back({"test:echo", {}, Locking::none, false, echo});
-  options.commands.push_back({"test:report", {}, Locking::none, false, report});
-  options.commands.push_back({"test:emit", {}, Locking::none, false, emit});
-  options.commands.push_back({"test:pickMedia", {}, Locking::none, true, pick});
-  options.commands.push_back({"test:panic", {}, Locking::none, false, panic});
+  options.commands.push_back({"test:echo", Needs::nothing, false, echo});
+  options.commands.push_back({"test:report", Needs::nothing, false, report});
+  options.commands.push_back({"test:emit", Needs::nothing, false, emit});
+  options.commands.push_back({"test:pickMedia", Needs::nothing, true, pick});
+  options.commands.push_back({"test:panic", Needs::nothing, false, panic});
   const char* page = std::getenv("CR_TEST_PAGE");
   std::string start_page = page ? page : "index.html";
   options.boot = [start_page](PlatformApp& app) {

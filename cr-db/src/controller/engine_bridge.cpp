@@ -6,11 +6,6 @@ namespace cr::db {
 
 namespace {
 
-Expected<void, std::string> as_text(StoreResult<void> r) {
-  if (!r) return unexpected(std::move(r.error().message));
-  return {};
-}
-
 class ControllerBridge final : public EngineBridge {
  public:
   explicit ControllerBridge(SharedEngine engine) : engine_(std::move(engine)) {}
@@ -18,9 +13,11 @@ class ControllerBridge final : public EngineBridge {
   LiveState snapshot() override { return engine_->lock().controller().state; }
 
   Expected<void, std::string> go_live(std::int64_t item_index, std::int64_t slide_index) override {
-    return as_text(db::go_live(engine_->lock().controller(), item_index, slide_index));
+    return with_error_text(db::go_live(engine_->lock().controller(), item_index, slide_index));
   }
-  Expected<void, std::string> live_next() override { return as_text(db::live_next(engine_->lock().controller())); }
+  Expected<void, std::string> live_next() override {
+    return with_error_text(db::live_next(engine_->lock().controller()));
+  }
   Expected<void, std::string> live_prev() override {
     db::live_prev(engine_->lock().controller());
     return {};

@@ -109,13 +109,15 @@ TEST_F(EngineTest, CloneItemViewComparesThePositionAsUnsigned) {
   }
 }
 
-TEST(ToStoreError, KeepsTheTextAsTheMessage) {
-  auto bad = to_store_error(Expected<int, std::string>(unexpected(std::string("payload is not JSON"))));
+TEST(WithErrorText, GivesTheStoreMessageAsTheText) {
+  auto bad = with_error_text(StoreResult<int>(wrapped_error("payload is not JSON")));
   ASSERT_FALSE(bad);
-  EXPECT_EQ(bad.error().message, "payload is not JSON");
-  auto good = to_store_error(Expected<int, std::string>(7));
+  EXPECT_EQ(bad.error(), "payload is not JSON");
+  auto good = with_error_text(StoreResult<int>(7));
   ASSERT_TRUE(good);
   EXPECT_EQ(*good, 7);
+  EXPECT_EQ(with_error_text(StoreResult<void>(no_row_error())).error(), "Query returned no rows");
+  EXPECT_TRUE(with_error_text(StoreResult<void>()));
 }
 
 TEST_F(EngineTest, SharedEngineGuardGivesTheController) {

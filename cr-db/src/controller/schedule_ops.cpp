@@ -146,18 +146,41 @@ StoreResult<void> add_to_schedule(Controller& c, std::string_view presentation_i
   return {};
 }
 
-StoreResult<void> sync_song_presentation(Controller& c, std::string_view song_id) {
+namespace {
+
+// Brings the song's presentation in line with the song; gives the current
+// schedule's rows rebuilt from the store, or none when they did not change.
+StoreResult<std::optional<std::vector<ScheduleItemView>>> sync_presentation(const Controller& c,
+                                                                          std::string_view song_id) {
+  using Rows = std::optional<std::vector<ScheduleItemView>>;
   CR_ASSIGN(auto song, get_song_header(c.db(), song_id));
-  if (!song) return {};
+  if (!song) return Rows();
   CR_ASSIGN(auto p, find_presentation_by_payload(c.db(), "song", "songId", song_id));
-  if (!p) return {};
+  if (!p) return Rows();
   CR_TRY(execute(c.db(), "UPDATE presentations SET title = ?1, theme_id = ?2, updated_at = ?3 WHERE id = ?4",
                  {song->title, song->default_theme_id, now_rfc3339(), p->id}));
-  if (c.state.schedule_id) {
-    CR_ASSIGN(auto rows, build_schedule_view(c.db(), *c.state.schedule_id));
-    c.state.schedule = std::move(rows);
-  }
+  if (!c.state.schedule_id) return Rows();
+  CR_ASSIGN(auto rows, build_schedule_view(c.db(), *c.state.schedule_id));
+  return Rows(std::move(rows));
+}
+
+}  // namespace
+
+StoreResult<void> sync_song_presentation(Controller& c, std::string_view song_id) {
+  CR_ASSIGN(auto rows, sync_presentation(c, song_id));
+  if (rows) c.state.schedule = std::move(*rows);
   return {};
+}
+
+StoreResult<std::string> save_song_and_sync(Controller& c, const SongSave& song, const std::string& now) {
+  // The rows are read inside the transaction but kept only once it commits.
+  std::optional<std::vector<ScheduleItemView>> rows;
+  CR_ASSIGN(std::string id, save_song(c.db(), song, now, [&](const std::string& song_id) -> StoreResult<void> {
+    CR_ASSIGN(rows, sync_presentation(c, song_id));
+    return {};
+  }));
+  if (rows) c.state.schedule = std::move(*rows);
+  return id;
 }
 
 StoreResult<void> rebuild_decks_and_notify(Controller& c) { return rebuild_decks_with(c, std::nullopt); }

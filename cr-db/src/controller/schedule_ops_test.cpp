@@ -5,6 +5,7 @@
 #include "cr/db/controller/live_ops.hpp"
 #include "cr/db/repos/presentations.hpp"
 #include "cr/db/repos/schedules.hpp"
+#include "cr/db/repos/songs.hpp"
 #include "testing/controller_fixture.hpp"
 
 namespace cr::db {
@@ -338,6 +339,38 @@ TEST_F(ScheduleOpsTest, SongPresentationFollowsTheSong) {
   EXPECT_EQ((*p)->title, "New Title");
   EXPECT_EQ((*p)->theme_id, "t1");
   EXPECT_FALSE((*get_presentation(db(), "q"))->theme_id) << "no default theme clears the presentation's";
+}
+
+// The sync reads the rows from the uncommitted song; a commit that then fails
+// must leave the rows as the store has them.
+TEST_F(ScheduleOpsTest, SongSaveWhoseCommitFailsKeepsRowsAndStore) {
+  add_song("song", "Old Title");
+  add_presentation("p", "song", "Old Title", R"({"songId":"song"})");
+  add_schedule("s");
+  add_item("s", "i", "p", 0);
+  ASSERT_TRUE(switch_schedule(c, "s"));
+  take_notifications();
+  // A deferred foreign key is checked only by COMMIT, after the sync has run.
+  sql("CREATE TABLE trap (p TEXT REFERENCES presentations(id) DEFERRABLE INITIALLY DEFERRED)");
+  sql("CREATE TRIGGER t AFTER UPDATE ON presentations BEGIN INSERT INTO trap VALUES ('nowhere'); END");
+  SongSave save;
+  save.id = "song";
+  save.title = "New Title";
+  auto failed = save_song_and_sync(c, save, "2026-01-01T00:00:00Z");
+  ASSERT_FALSE(failed);
+  EXPECT_NE(failed.error().message.find("FOREIGN KEY"), std::string::npos) << failed.error().message;
+  EXPECT_EQ(c.state.schedule[0].title, "Old Title");
+  EXPECT_EQ((*get_presentation(db(), "p"))->title, "Old Title");
+  EXPECT_EQ((*get_song_header(db(), "song"))->title, "Old Title");
+  EXPECT_EQ(take_notifications(), 0u);
+
+  sql("DROP TRIGGER t");
+  auto saved = save_song_and_sync(c, save, "2026-01-01T00:00:00Z");
+  ASSERT_TRUE(saved) << saved.error().message;
+  EXPECT_EQ(*saved, "song");
+  EXPECT_EQ(c.state.schedule[0].title, "New Title");
+  EXPECT_EQ((*get_presentation(db(), "p"))->title, "New Title");
+  EXPECT_EQ(take_notifications(), 0u) << "the caller rebuilds the decks and notifies";
 }
 
 TEST_F(ScheduleOpsTest, ReloadRebuildsRowsAndDecks) {

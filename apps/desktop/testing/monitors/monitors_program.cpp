@@ -15,7 +15,7 @@ const PageSet& monitor_test_pages();
 namespace {
 
 // {"label":…,"command":…} for the next input line; null at the end of the input.
-CommandResult next_command(CommandContext&) {
+CommandOutcome next_command(CommandContext&) {
   static std::mutex mu;
   std::lock_guard lock(mu);
   std::string line;
@@ -28,7 +28,7 @@ CommandResult next_command(CommandContext&) {
   return next;
 }
 
-CommandResult report(CommandContext& ctx) {
+CommandOutcome report(CommandContext& ctx) {
   CR_ASSIGN(std::string line, ctx.args.text("line"));
   std::cout << line << std::endl;
   return Json(nullptr);
@@ -36,7 +36,7 @@ CommandResult report(CommandContext& ctx) {
 
 // The commands of `commands` one after the other within this one call, with
 // no turn of the event loop between them; their answer envelopes in order.
-CommandResult in_one_turn(CommandContext& ctx) {
+CommandOutcome in_one_turn(CommandContext& ctx) {
   CR_ASSIGN(Json commands, ctx.args.any("commands"));
   if (!commands.is_array()) return unexpected(std::string("`commands` is no list"));
   static const CommandTable table(all_commands());
@@ -59,9 +59,9 @@ int main() {
   RunOptions options;
   options.pages = &monitor_test_pages();
   options.commands = all_commands();
-  options.commands.push_back({"test:next", {}, Locking::none, true, next_command});
-  options.commands.push_back({"test:report", {}, Locking::none, false, report});
-  options.commands.push_back({"test:inOneTurn", {}, Locking::none, false, in_one_turn});
+  options.commands.push_back({"test:next", Needs::nothing, true, next_command});
+  options.commands.push_back({"test:report", Needs::nothing, false, report});
+  options.commands.push_back({"test:inOneTurn", Needs::nothing, false, in_one_turn});
   options.boot = boot_desktop;
   run(std::move(options));
 }

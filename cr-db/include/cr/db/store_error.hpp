@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <type_traits>
 
 #include "cr/common/expected.hpp"
 
@@ -24,6 +25,18 @@ inline Unexpected<StoreError> no_row_error() {
 }
 inline Unexpected<StoreError> wrapped_error(std::string message) {
   return store_fail(StoreError::Kind::Wrapped, std::move(message));
+}
+
+// The result with its store error given as the error's text, for callers
+// whose failures are texts.
+template <class T>
+Expected<T, std::string> with_error_text(StoreResult<T> r) {
+  if (!r) return unexpected(std::move(r).error().message);
+  if constexpr (std::is_void_v<T>) {
+    return {};
+  } else {
+    return std::move(r).value();
+  }
 }
 
 }  // namespace cr::db

@@ -123,15 +123,4 @@ MediaPathById make_media_path_by_id(SharedEngine engine);
 // position or one past the end.
 std::optional<ScheduleItemView> clone_item_view(const Controller& c, std::int64_t position);
 
-// A result whose error is a text, with the error made a store error.
-template <class T>
-StoreResult<T> to_store_error(Expected<T, std::string> r) {
-  if (!r) return wrapped_error(std::move(r).error());
-  if constexpr (std::is_void_v<T>) {
-    return {};
-  } else {
-    return std::move(r).value();
-  }
-}
-
 }  // namespace cr::db

@@ -4,10 +4,12 @@
 // the live state, so a failure leaves it as it was.
 #include <sqlite3.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "cr/db/controller/engine.hpp"
+#include "cr/db/repos/songs.hpp"
 #include "cr/db/store_error.hpp"
 
 namespace cr::db {
@@ -27,6 +29,10 @@ StoreResult<void> add_to_schedule(Controller& c, std::string_view presentation_i
 // Brings a song's presentation in line with the song and rebuilds the row
 // list, without notifying: the song commands call rebuild_decks_and_notify next.
 StoreResult<void> sync_song_presentation(Controller& c, std::string_view song_id);
+// Saves the song (save_song) with its presentation's sync in the same store
+// transaction; the row list changes only when the transaction commits, so a
+// failure leaves both the store and the rows as they were. Does not notify.
+StoreResult<std::string> save_song_and_sync(Controller& c, const SongSave& song, const std::string& now);
 // Rebuilds the row list, then both decks.
 StoreResult<void> reload_schedule_view(Controller& c);
 // Rebuilds the live and preview decks from the store.
