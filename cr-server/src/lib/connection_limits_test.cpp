@@ -97,9 +97,11 @@ std::chrono::microseconds cpu_time() {
   ::_exit(0);
 }
 
+// Long enough that a reading client descheduled on a busy machine is not cut off,
+// and that the file of a client that stopped reading is seen open before it closes.
 class ScarceResources : public testing::ServerTest {
  protected:
-  void configure(ServerConfig& config) override { config.write_timeout = 200ms; }
+  void configure(ServerConfig& config) override { config.write_timeout = 1s; }
 };
 
 TEST_F(ScarceResources, OutOfDescriptorsTheAcceptLoopWaitsAndThenServes) {
