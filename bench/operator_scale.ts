@@ -14,7 +14,9 @@
 // Needs a build: build/web-dist and build/cr-cmd (CR_WEB_DIST and CR_CMD name others).
 //
 // How each figure is taken is in operator_scale_probe.ts: from the input event's
-// timeStamp to the frame painted after the expected DOM appears. Inputs are Playwright's
+// timeStamp to the frame painted after the expected DOM appears: for a key its keydown,
+// for a double-click its dblclick (the second click's release; the first click's
+// preview has been sent by then, as it is by a person). Inputs are Playwright's
 // keyboard and mouse; each waits for the page to go quiet after the one before. The
 // page's commands pass through node to the harness and its live channel through
 // Playwright's WebSocket routing, both a little slower than the program's own bridge:
