@@ -1,6 +1,6 @@
-import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
-import { useLiveStore, type LiveStore } from '../shared/globals';
-import { waitForState } from '../shared/liveStore';
+import { memo, useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
+import type { LiveStore } from '../shared/globals';
+import { useLiveSelect, waitForState } from '../shared/liveStore';
 import { useQuery } from '../shared/query/useQuery';
 import { useApi } from '../shared/useApi';
 import type { ScheduleItemView } from '../shared/types';
@@ -19,21 +19,26 @@ import { PanelBoundary } from './PanelBoundary';
 import { SchedulePanel } from './live/SchedulePanel';
 import { SlidesGrid } from './live/SlidesGrid';
 import { LivePanel } from './live/LivePanel';
+import { WithLive } from './live/WithLive';
 import { lazyPanel, prefetchPanelsAfterFirstFrame } from './lazyPanel';
 
-const SongEditor = lazyPanel(() => import('./song/SongEditor').then((m) => m.SongEditor));
-const SermonEditor = lazyPanel(() => import('./sermons/SermonEditor').then((m) => m.SermonEditor));
-const SettingsDialog = lazyPanel(() => import('./settings/SettingsDialog').then((m) => m.SettingsDialog));
-const CountdownDialog = lazyPanel(() => import('./countdown/CountdownDialog').then((m) => m.CountdownDialog));
+// The rail and the editors draw only when their own inputs change, not with the shell.
+const Rail = memo(ResourceRail);
+const SongEditor = memo(lazyPanel(() => import('./song/SongEditor').then((m) => m.SongEditor)));
+const SermonEditor = memo(lazyPanel(() => import('./sermons/SermonEditor').then((m) => m.SermonEditor)));
+const SettingsDialog = memo(lazyPanel(() => import('./settings/SettingsDialog').then((m) => m.SettingsDialog)));
+const CountdownDialog = memo(lazyPanel(() => import('./countdown/CountdownDialog').then((m) => m.CountdownDialog)));
 
 const NO_THEMES: Theme[] = [];
 
 // `store` is attached to the live channel; the page's first queries, sent before the
-// first render, are in the query store where their answers have arrived.
+// first render, are in the query store where their answers have arrived. The shell
+// reads only the two values of the live state that it passes on; the panels that
+// show the live state subscribe to it themselves.
 export function OperatorApp({ store }: { store: LiveStore }) {
   const api = useApi();
-  const state = useLiveStore(store, 'state');
-  const connected = useLiveStore(store, 'connected');
+  const logoUrl = useLiveSelect(store, (s) => s.state?.logoUrl ?? null);
+  const countdownActive = useLiveSelect(store, (s) => s.state?.outputMode === 'countdown');
 
   const themes = useQuery('listThemes', []).data ?? NO_THEMES;
   const settings = useQuery('getSettings', []).data ?? initialSettings;
@@ -57,10 +62,18 @@ export function OperatorApp({ store }: { store: LiveStore }) {
   useLayoutEffect(() => applyAppearance(settings), [settings]);
 
   // What the live actions of the keys and the top bar act with; a toggle decides from
-  // the latest live state.
-  const live: LiveContext = useMemo(() => ({ api, state, focusScripture: scriptureFocus.request }), [api, state, scriptureFocus]);
+  // the latest live state received.
+  const live: LiveContext = useMemo(
+    () => ({
+      api,
+      get state() {
+        return store.get().state;
+      },
+      focusScripture: scriptureFocus.request,
+    }),
+    [api, store, scriptureFocus],
+  );
 
-  // Re-registered at the commit of each live state, so a toggle decides from the latest one.
   useLayoutEffect(() => {
     const onKey = (e: KeyboardEvent) => {
       const action = actionForKey({ key: e.key, ctrlKey: e.ctrlKey, metaKey: e.metaKey, target: e.target, defaultPrevented: e.defaultPrevented, modalShown: modalShown() });
@@ -93,29 +106,37 @@ export function OperatorApp({ store }: { store: LiveStore }) {
   );
   const closeSettings = useCallback(() => setSettingsOpen(false), []);
   const closeCountdown = useCallback(() => setCountdownOpen(false), []);
+  const openSettings = useCallback(() => {
+    nextOpening();
+    setSettingsOpen(true);
+  }, [nextOpening]);
+  const openCountdown = useCallback(() => {
+    nextOpening();
+    setCountdownOpen(true);
+  }, [nextOpening]);
+  const newSong = useCallback(() => setSongEditor({ songId: null, opening: nextOpening() }), [nextOpening]);
+  const editSong = useCallback((id: string) => setSongEditor({ songId: id, opening: nextOpening() }), [nextOpening]);
 
   return (
     <div className="op-app">
-      <TopBar
-        state={state}
-        live={live}
-        connected={connected}
-        stageEnabled={settings.stageEnabled}
-        onOpenSettings={() => {
-          nextOpening();
-          setSettingsOpen(true);
-        }}
-        onOpenCountdown={() => {
-          nextOpening();
-          setCountdownOpen(true);
-        }}
-      />
+      <WithLive store={store}>
+        {({ state, connected }) => (
+          <TopBar
+            state={state}
+            live={live}
+            connected={connected}
+            stageEnabled={settings.stageEnabled}
+            onOpenSettings={openSettings}
+            onOpenCountdown={openCountdown}
+          />
+        )}
+      </WithLive>
       <div className="op-main">
-        <ResourceRail
+        <Rail
           settings={settings}
-          logoUrl={state?.logoUrl ?? null}
-          onNewSong={() => setSongEditor({ songId: null, opening: nextOpening() })}
-          onEditSong={(id) => setSongEditor({ songId: id, opening: nextOpening() })}
+          logoUrl={logoUrl}
+          onNewSong={newSong}
+          onEditSong={editSong}
           onAddToSchedule={actions.onAddToSchedule}
           onAddScripture={actions.onAddScripture}
           onAddScriptureAndGoLive={actions.onAddScriptureAndGoLive}
@@ -128,18 +149,20 @@ export function OperatorApp({ store }: { store: LiveStore }) {
         <div className="op-middle">
           <div className="op-schedule-area">
             <PanelBoundary name="Schedule">
-              <SchedulePanel state={state} confirmBeforeDelete={settings.confirmBeforeDelete} onEditPresentation={onEditPresentation} />
+              <WithLive store={store}>
+                {({ state }) => <SchedulePanel state={state} confirmBeforeDelete={settings.confirmBeforeDelete} onEditPresentation={onEditPresentation} />}
+              </WithLive>
             </PanelBoundary>
           </div>
           <div className="op-slides-area">
             <PanelBoundary name="Slides">
-              <SlidesGrid state={state} />
+              <WithLive store={store}>{({ state }) => <SlidesGrid state={state} />}</WithLive>
             </PanelBoundary>
           </div>
         </div>
         <div className="op-live-area">
           <PanelBoundary name="Live panel">
-            <LivePanel state={state} stageLayout={settings.stageLayout} />
+            <WithLive store={store}>{({ state }) => <LivePanel state={state} stageLayout={settings.stageLayout} />}</WithLive>
           </PanelBoundary>
         </div>
       </div>
@@ -173,7 +196,7 @@ export function OperatorApp({ store }: { store: LiveStore }) {
       )}
       {countdownOpen && (
         <PanelBoundary name="Countdown" onClose={closeCountdown}>
-          <CountdownDialog active={state?.outputMode === 'countdown'} onClose={closeCountdown} />
+          <CountdownDialog active={countdownActive} onClose={closeCountdown} />
         </PanelBoundary>
       )}
       <ToastStack />

@@ -1,4 +1,4 @@
-import { useEffect, useState } from 'react';
+import { memo, useEffect, useState } from 'react';
 import { Monitor, Play, Settings, Timer } from 'lucide-react';
 import type { LiveState } from '../shared/types';
 import { errorText } from '../shared/errorText';
@@ -43,6 +43,9 @@ function useStageWindow() {
   return { open: open === true, multipleDisplays: multipleDisplays === true };
 }
 
+// The announcement menu and its editor draw only when the banner changes.
+const Announcement = memo(AnnouncementButton);
+
 const TOGGLES: Array<[LiveAction, string]> = [
   [LIVE_ACTIONS.logo, 'Logo'],
   [LIVE_ACTIONS.blank, 'Black'],
@@ -68,7 +71,7 @@ export function TopBar({ state, live, connected, stageEnabled, onOpenSettings, o
         <Play size={16} aria-hidden />
         Go Live
       </button>
-      <AnnouncementButton banner={state?.banner ?? null} />
+      <Announcement banner={state?.banner ?? null} />
       {TOGGLES.map(([action, label]) => (
         <TopBarButton key={label} active={mode === action.mode} title={action.title ?? label} onClick={() => action.perform(live)}>
           {label}

@@ -1,5 +1,6 @@
 // The last live state received and whether the live channel is open. A state
-// message replaces the state whole; nothing clears it.
+// message replaces the state whole; nothing clears it. Parts that a message leaves
+// as they were keep their identity, so that what shows only them need not draw again.
 import { useSyncExternalStore } from 'react';
 import type { LiveState } from './types';
 
@@ -29,7 +30,7 @@ export function createLiveStore(): LiveStore {
       return () => listeners.delete(listener);
     },
     apply(state) {
-      set({ ...snapshot, state });
+      set({ ...snapshot, state: keepUnchanged(snapshot.state, state) });
     },
     setConnected(connected) {
       if (connected !== snapshot.connected) set({ ...snapshot, connected });
@@ -37,9 +38,38 @@ export function createLiveStore(): LiveStore {
   };
 }
 
+type Json = unknown;
+const isRecord = (v: Json): v is Record<string, Json> => typeof v === 'object' && v !== null && !Array.isArray(v);
+
+// `next`, with each part equal in value to the same part of `prev` taken from `prev`;
+// `prev` itself when the two are equal throughout. For JSON values.
+export function keepUnchanged<T>(prev: Json, next: T): T {
+  if (Object.is(prev, next)) return prev as T;
+  if (Array.isArray(prev) && Array.isArray(next)) {
+    const out = next.map((v, i) => keepUnchanged(prev[i], v));
+    return (out.length === prev.length && out.every((v, i) => v === prev[i]) ? prev : out) as T;
+  }
+  if (isRecord(prev) && isRecord(next)) {
+    const out: Record<string, Json> = {};
+    let same = Object.keys(prev).length === Object.keys(next).length;
+    for (const [k, v] of Object.entries(next)) {
+      out[k] = keepUnchanged(prev[k], v);
+      same &&= k in prev && out[k] === prev[k];
+    }
+    return (same ? prev : out) as T;
+  }
+  return next;
+}
+
+// A value read from the store; the component redraws only when it changes. It must
+// be a part of the snapshot or a plain value, not a new object on every read.
+export function useLiveSelect<T>(store: LiveStore, select: (s: LiveSnapshot) => T): T {
+  return useSyncExternalStore(store.subscribe, () => select(store.get()));
+}
+
 // One field of the store; the component redraws when that field changes.
 export function useLiveStore<K extends keyof LiveSnapshot>(store: LiveStore, field: K): LiveSnapshot[K] {
-  return useSyncExternalStore(store.subscribe, () => store.get()[field]);
+  return useLiveSelect(store, (s) => s[field]);
 }
 
 // The first state, current or coming, that passes the test; null once timeoutMs has

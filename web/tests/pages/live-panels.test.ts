@@ -5,6 +5,7 @@ import type { Page } from 'playwright-core';
 import type { LiveState, ScheduleItemView, Slide } from '../../src/shared/types';
 import { liveState, screenshot, SLIDES, THEME } from './harness';
 import { useOperatorPage, type OpenOptions } from './operatorPage';
+import { countDrawn, markDrawn } from './redraws';
 
 const { t, op } = useOperatorPage();
 let page: Page;
@@ -95,10 +96,14 @@ describe('schedule rows', () => {
     await row(2).locator('.lv-row-name').click();
     await expect.poll(commands).toEqual([{ cmd: 'controller:selectPreview', args: { itemIndex: 1 } }]);
 
+    // A double click: its first click previews, the second asks for nothing more.
     await clearCommands();
     await row(2).locator('.lv-row-name').dblclick();
-    await expect.poll(() => sent('controller:goLive')).toEqual([{ cmd: 'controller:goLive', args: { itemIndex: 1, slideIndex: null } }]);
-    expect(await sent('controller:selectPreview')).toHaveLength(2);
+    await expect.poll(() => sent('controller:goLive')).toHaveLength(1);
+    expect(await commands()).toEqual([
+      { cmd: 'controller:selectPreview', args: { itemIndex: 1 } },
+      { cmd: 'controller:goLive', args: { itemIndex: 1, slideIndex: null } },
+    ]);
 
     await clearCommands();
     const b = (n: number, name: string) => row(n).getByRole('button', { name, exact: true });
@@ -141,6 +146,40 @@ describe('schedule rows', () => {
     expect(await page.locator('[data-cr-panel="schedule"] .lv-empty').textContent()).toBe('Empty — double-click a song in the left rail to add it here.');
     await push(liveState({ rev: 2, schedule: [{ id: 'x', position: 0, type: 'video-call', title: 'Guest', slideCount: 1 }] }));
     expect(await row(1).locator('[data-cr-type]').getAttribute('data-cr-type')).toBe('other');
+  });
+});
+
+describe('what a live state draws', () => {
+  const SONGS = Array.from({ length: 300 }, (_, i) => ({ id: `song-${i}`, title: `Song ${i}`, author: null }));
+  const PARTS = { rail: 'aside.op-rail', editor: '[data-cr-overlay="Song editor"]', rows: '[data-cr-row]', slides: '[data-cr-slide]', live: '[data-cr-panel="live"]' };
+  const drawn = async () => {
+    const counts = await countDrawn(page, Object.values(PARTS));
+    return Object.fromEntries(Object.keys(PARTS).map((k, i) => [k, counts[i] > 0]));
+  };
+  const status = () => page.locator('.lv-live-status').textContent();
+
+  it('draws the live panels and not the rail or an open editor; a slide step leaves the rows and slides alone', async () => {
+    const deck = [...SLIDES, ...SLIDES];
+    const at = (current: number, extra: Partial<LiveState> = {}) =>
+      fiveRows({ rev: 10 + current, activeSlides: deck, currentSlideIndex: current, previewItemIndex: 0, previewSlides: deck, ...extra });
+    await open({ state: at(0), replies: { 'songs:list': JSON.stringify(SONGS) } });
+    await expect.poll(() => page.locator('[data-cr-song]').count()).toBe(300);
+    await op().button('New song').click();
+    await expect.poll(() => page.locator(PARTS.editor).count()).toBe(1);
+    await markDrawn(page, Object.values(PARTS));
+
+    // Slide steps: a React draw of the rail at any step would leave new props behind.
+    for (let i = 1; i < 20; i++) {
+      t.channel.send(at(i % deck.length, { rev: 100 + i }));
+      await expect.poll(status).toBe(`${(i % deck.length) + 1} / ${deck.length}`);
+    }
+    expect(await drawn()).toEqual({ rail: false, editor: false, rows: false, slides: true, live: true });
+
+    // Another row goes live: its row changes, and still nothing in the rail draws.
+    await markDrawn(page, Object.values(PARTS));
+    t.channel.send(at(0, { rev: 200, activeItemIndex: 2 }));
+    await expect.poll(() => row(3).locator('.lv-live-mark').count()).toBe(1);
+    expect(await drawn()).toEqual({ rail: false, editor: false, rows: true, slides: true, live: true });
   });
 });
 

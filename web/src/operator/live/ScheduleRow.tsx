@@ -1,4 +1,4 @@
-import type { CSSProperties, MouseEvent } from 'react';
+import { memo, type CSSProperties, type MouseEvent } from 'react';
 import { useSortable } from '@dnd-kit/sortable';
 import { ArrowDown, ArrowUp, GripVertical, X } from 'lucide-react';
 import type { ScheduleItemView } from '../../shared/types';
@@ -21,7 +21,8 @@ export interface ScheduleRowProps {
 const ignore = () => {};
 
 // One schedule row: a click previews it, a double click puts it live, the handle drags it.
-export function ScheduleRow({ item, index, last, tint, onEditPresentation }: ScheduleRowProps) {
+// A row draws again only when its own inputs change (a state keeps unchanged rows).
+export const ScheduleRow = memo(function ScheduleRow({ item, index, last, tint, onEditPresentation }: ScheduleRowProps) {
   const api = useApi();
   const { attributes, listeners, setNodeRef, setActivatorNodeRef, transform, transition, isDragging } = useSortable({ id: item.id });
   const style: CSSProperties = {
@@ -35,7 +36,11 @@ export function ScheduleRow({ item, index, last, tint, onEditPresentation }: Sch
       style={style}
       className={`lv-row${tint ? ` lv-row-${tint}` : ''}${isDragging ? ' lv-row-dragging' : ''}`}
       data-cr-row={item.id}
-      onClick={() => api.selectPreview(index).catch(ignore)}
+      // The second click of a double click previews nothing: the first click's preview
+      // is on its way, and the double click puts the row live.
+      onClick={(e) => {
+        if (e.detail < 2) api.selectPreview(index).catch(ignore);
+      }}
       onDoubleClick={() => api.goLive(index, null).catch(ignore)}
     >
       <button
@@ -80,4 +85,4 @@ export function ScheduleRow({ item, index, last, tint, onEditPresentation }: Sch
       </RowButton>
     </div>
   );
-}
+});

@@ -1,6 +1,7 @@
+import { memo, useCallback } from 'react';
 import { SlideView } from '../../shared/render/SlideView';
 import { fallbackRenderTheme } from './liveModel';
-import type { LiveState } from '../../shared/types';
+import type { LiveState, Slide } from '../../shared/types';
 import { useApi } from '../../shared/useApi';
 import './live.css';
 
@@ -8,15 +9,37 @@ export interface SlidesGridProps {
   state: LiveState | null;
 }
 
+// One slide of the grid; it draws again only when its slide or its mark changes, not
+// on every slide step.
+const SlideButton = memo(function SlideButton({ slide, index, live, onPick }: { slide: Slide; index: number; live: boolean; onPick: (i: number) => void }) {
+  return (
+    <button
+      type="button"
+      className={`lv-slide${live ? ' lv-slide-live' : ''}`}
+      title={slide.label || undefined}
+      data-cr-slide={index}
+      onClick={() => onPick(index)}
+    >
+      <span className="lv-slide-thumb">
+        <SlideView slide={slide} theme={slide.theme ?? fallbackRenderTheme} scale={9} thumbnailBg />
+      </span>
+      <span className="lv-slide-caption">{slide.label || `Slide ${index + 1}`}</span>
+    </button>
+  );
+});
+
 // The previewed item's slides; a click sends one live.
 export function SlidesGrid({ state }: SlidesGridProps) {
   const api = useApi();
   const slides = state?.previewSlides ?? [];
   const item = state?.previewItemIndex ?? -1;
   const liveItem = item >= 0 && item === state?.activeItemIndex;
-  const goLive = (i: number) => {
-    if (item >= 0) api.goLive(item, i).catch(() => {});
-  };
+  const goLive = useCallback(
+    (i: number) => {
+      if (item >= 0) api.goLive(item, i).catch(() => {});
+    },
+    [api, item],
+  );
   return (
     <section className="lv-panel" data-cr-panel="slides">
       <header className="lv-header">
@@ -29,19 +52,7 @@ export function SlidesGrid({ state }: SlidesGridProps) {
         ) : (
           <div className="cr-slide-grid lv-slide-grid">
             {slides.map((slide, i) => (
-              <button
-                type="button"
-                key={`${slide.id}:${i}`}
-                className={`lv-slide${liveItem && i === state?.currentSlideIndex ? ' lv-slide-live' : ''}`}
-                title={slide.label || undefined}
-                data-cr-slide={i}
-                onClick={() => goLive(i)}
-              >
-                <span className="lv-slide-thumb">
-                  <SlideView slide={slide} theme={slide.theme ?? fallbackRenderTheme} scale={9} thumbnailBg />
-                </span>
-                <span className="lv-slide-caption">{slide.label || `Slide ${i + 1}`}</span>
-              </button>
+              <SlideButton key={`${slide.id}:${i}`} slide={slide} index={i} live={liveItem && i === state?.currentSlideIndex} onPick={goLive} />
             ))}
           </div>
         )}
