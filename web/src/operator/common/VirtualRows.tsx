@@ -1,5 +1,5 @@
 import { useCallback, useImperativeHandle, useLayoutEffect, useRef, useState, type ReactNode, type Ref } from 'react';
-import { rowWindow, sameWindow, scrollToShow, type RowWindow } from './rowWindow';
+import { rowOffsets, rowWindow, sameWindow, scrollToShow, type RowWindow } from './rowWindow';
 
 export interface VirtualRowsHandle {
   // Scrolls the least that shows the row whole, whether it is rendered or not.
@@ -13,46 +13,65 @@ export interface VirtualRowsProps {
   scroller: HTMLElement | null;
   // The box's class: the rows' own layout (a column with a gap, say).
   className?: string;
-  // Row `index` as one keyed element; every row has the same height.
+  // Row `index` as one keyed element.
   renderRow: (index: number) => ReactNode;
   overscan?: number;
   handle?: Ref<VirtualRowsHandle>;
 }
 
-interface Measure {
-  stride: number;
-  rowHeight: number;
+interface Layout {
+  // Each row's measured height plus the gap, by index.
+  sizes: Array<number | undefined>;
+  offsets: number[];
+  gap: number;
+  width: number;
+  // Where row 0 would stand in the scroller's content.
   boxTop: number;
 }
 
-const NOT_MEASURED: Measure = { stride: 0, rowHeight: 0, boxTop: 0 };
+// The rows rendered and the padding that stands for those above and below them.
+interface Shown extends RowWindow {
+  above: number;
+  below: number;
+}
 
-// A long list of equal rows that keeps only the rows in view (and a margin) in the
-// page: padding above and below stands for the others, so the scroll bar and the
-// scroll position are those of the whole list. The rows are measured, not given, so
-// the text size and the rail's width may change them.
+const sameShown = (a: Shown, b: Shown) => sameWindow(a, b) && a.above === b.above && a.below === b.below;
+
+// A long list that keeps only the rows in view (and a margin) in the page: padding
+// above and below stands for the others, so the scroll bar and the scroll position
+// are the whole list's. Rows are measured as they show, so the text size and the
+// rail's width may change them; rows not yet seen count as the mean of those seen.
 export function VirtualRows({ count, scroller, className, renderRow, overscan = 8, handle }: VirtualRowsProps) {
   const box = useRef<HTMLDivElement>(null);
-  const measure = useRef<Measure>(NOT_MEASURED);
+  const layout = useRef<Layout>({ sizes: [], offsets: [0], gap: 0, width: 0, boxTop: 0 });
   const countRef = useRef(count);
   countRef.current = count;
-  const [range, setRange] = useState<RowWindow>(() => rowWindow({ count, stride: 0, viewTop: 0, viewHeight: 0, overscan }));
+  const [shown, setShown] = useState<Shown>({ start: 0, end: Math.min(count, overscan + 1), above: 0, below: 0 });
 
   const refresh = useCallback(() => {
     const s = scroller;
     const b = box.current;
     if (!s || !b) return;
-    const first = b.firstElementChild as HTMLElement | null;
-    if (first) {
-      const gap = parseFloat(getComputedStyle(b).rowGap) || 0;
-      const rowHeight = first.getBoundingClientRect().height;
-      // Where row 0 would stand, in the scroller's content.
-      const boxTop = b.getBoundingClientRect().top - s.getBoundingClientRect().top - s.clientTop + s.scrollTop + b.clientTop;
-      measure.current = { stride: rowHeight + gap, rowHeight, boxTop };
+    const l = layout.current;
+    const n = countRef.current;
+    const style = getComputedStyle(b);
+    l.gap = parseFloat(style.rowGap) || 0;
+    // Another width lays every row out anew.
+    if (b.clientWidth !== l.width) {
+      l.width = b.clientWidth;
+      l.sizes = [];
     }
-    const m = measure.current;
-    const next = rowWindow({ count: countRef.current, stride: m.stride, viewTop: s.scrollTop - m.boxTop, viewHeight: s.clientHeight, overscan });
-    setRange((r) => (sameWindow(r, next) ? r : next));
+    if (l.sizes.length > n) l.sizes.length = n;
+    // The rows in the page, from the index the box was rendered with.
+    let i = Number(b.dataset.crFirst);
+    for (const row of b.children) {
+      if (i < n) l.sizes[i++] = (row as HTMLElement).getBoundingClientRect().height + l.gap;
+    }
+    l.offsets = rowOffsets(n, l.sizes);
+    l.boxTop = b.getBoundingClientRect().top - s.getBoundingClientRect().top - s.clientTop + s.scrollTop + b.clientTop;
+    const w = rowWindow(l.offsets, { viewTop: s.scrollTop - l.boxTop, viewHeight: s.clientHeight, overscan });
+    const next = { ...w, above: l.offsets[w.start], below: l.offsets[n] - l.offsets[w.end] };
+    setShown((r) => (sameShown(r, next) ? r : next));
   }, [scroller, overscan]);
 
   // After every commit: the count, the content above the box or the rows may have changed.
@@ -77,17 +96,18 @@ export function VirtualRows({ count, scroller, className, renderRow, overscan = 
     () => ({
       scrollToIndex(index) {
         const s = scroller;
-        if (!s || index < 0 || index >= countRef.current) return;
-        const m = measure.current;
-        const to = scrollToShow(index, { ...m, scrollTop: s.scrollTop, viewHeight: s.clientHeight });
+        const l = layout.current;
+        if (!s || index < 0 || index >= l.offsets.length - 1) return;
+        const to = scrollToShow(index, l.offsets, { gap: l.gap, boxTop: l.boxTop, scrollTop: s.scrollTop, viewHeight: s.clientHeight });
         if (to !== null) s.scrollTop = to;
       },
     }),
     [scroller],
   );
 
-  const { start, end } = clampWindow(range, count);
-  const stride = measure.current.stride;
+  // A shorter answer renders at once within its count; the next measure moves the window.
+  const end = Math.min(shown.end, count);
+  const start = Math.min(shown.start, end);
   const rows: ReactNode[] = [];
   for (let i = start; i < end; i++) rows.push(renderRow(i));
   return (
@@ -95,15 +115,10 @@ export function VirtualRows({ count, scroller, className, renderRow, overscan = 
       ref={box}
       className={className}
       data-cr-rows={count}
-      style={{ paddingTop: start * stride, paddingBottom: Math.max(0, count - end) * stride }}
+      data-cr-first={start}
+      style={{ paddingTop: shown.above, paddingBottom: shown.below }}
     >
       {rows}
     </div>
   );
-}
-
-// A shorter answer renders at once within its count; the next measure moves the window.
-function clampWindow(r: RowWindow, count: number): RowWindow {
-  const end = Math.min(r.end, count);
-  return { start: Math.min(r.start, end), end };
 }
