@@ -46,6 +46,8 @@ export function VirtualRows({ count, scroller, className, renderRow, overscan = 
   const layout = useRef<Layout>({ sizes: [], offsets: [0], gap: 0, width: 0, boxTop: 0 });
   const countRef = useRef(count);
   countRef.current = count;
+  // A row asked into view that was not measured yet: once it is, it is brought in whole.
+  const wanted = useRef<number | null>(null);
   const [shown, setShown] = useState<Shown>({ start: 0, end: Math.min(count, overscan + 1), above: 0, below: 0 });
 
   const refresh = useCallback(() => {
@@ -69,6 +71,11 @@ export function VirtualRows({ count, scroller, className, renderRow, overscan = 
     }
     l.offsets = rowOffsets(n, l.sizes);
     l.boxTop = b.getBoundingClientRect().top - s.getBoundingClientRect().top - s.clientTop + s.scrollTop + b.clientTop;
+    if (wanted.current !== null && wanted.current < n && l.sizes[wanted.current] !== undefined) {
+      const to = scrollToShow(wanted.current, l.offsets, { gap: l.gap, boxTop: l.boxTop, scrollTop: s.scrollTop, viewHeight: s.clientHeight });
+      wanted.current = null;
+      if (to !== null) s.scrollTop = to;
+    }
     const w = rowWindow(l.offsets, { viewTop: s.scrollTop - l.boxTop, viewHeight: s.clientHeight, overscan });
     const next = { ...w, above: l.offsets[w.start], below: l.offsets[n] - l.offsets[w.end] };
     setShown((r) => (sameShown(r, next) ? r : next));
@@ -99,6 +106,7 @@ export function VirtualRows({ count, scroller, className, renderRow, overscan = 
         const l = layout.current;
         if (!s || index < 0 || index >= l.offsets.length - 1) return;
         const to = scrollToShow(index, l.offsets, { gap: l.gap, boxTop: l.boxTop, scrollTop: s.scrollTop, viewHeight: s.clientHeight });
+        if (l.sizes[index] === undefined) wanted.current = index;
         if (to !== null) s.scrollTop = to;
       },
     }),
