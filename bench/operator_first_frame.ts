@@ -8,11 +8,10 @@
 //   cd web && node_modules/.bin/vite-node ../bench/operator_first_frame.ts [out.html]
 //
 // Needs a build (build/web-dist, build/cr-cmd; CR_WEB_DIST and CR_CMD name others).
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
-import { CrCmd } from '../web/tests/pages/crCmd';
-import { launchBrowser, routeToHarness, serveFolder, WEB_DIST } from '../web/tests/pages/browser';
+import { routeToHarness, WEB_DIST } from '../web/tests/pages/browser';
+import { forwardBridge, runOnHarness } from '../web/tests/pages/harnessBridge';
 
 const out = resolve(process.argv[2] ?? join(__dirname, 'operator-first-frame.html'));
 
@@ -28,53 +27,32 @@ function staticHtml(html: string): string {
     });
 }
 
-async function main() {
-  const data = mkdtempSync(join(tmpdir(), 'cr-first-frame-'));
-  const [cr, browser, site] = await Promise.all([CrCmd.start(join(data, 'app')), launchBrowser(), serveFolder(WEB_DIST)]);
-  try {
-    const page = await browser.newPage({ viewport: { width: 1440, height: 900 } });
-    let painted!: () => void;
-    const firstFrame = new Promise<void>((ok) => (painted = ok));
-    await page.exposeBinding('__crForward', async (_source, text: string) => {
-      const m = JSON.parse(text) as { cmd: string; args?: { message?: string } };
-      if (m.cmd === 'debug:log' && m.args?.message?.startsWith('page painted: operator')) painted();
-      return cr.forward(text);
-    });
-    await page.addInitScript(() => {
-      const w = window as unknown as Record<string, unknown>;
-      const forward = w.__crForward as (text: string) => Promise<string>;
-      w.webkit = { messageHandlers: { cr: { postMessage: (text: string) => forward(text) } } };
-    });
-    await routeToHarness(page, cr.port);
-    await page.goto(`${site.url}/index.html`);
-    await firstFrame;
-    // Images as data addresses, so the file needs neither the pages' origin nor the server.
-    const html = await page.evaluate(async () => {
-      const dataUrl = async (src: string) => {
-        const blob = await (await fetch(src)).blob();
-        return new Promise<string>((ok) => {
-          const r = new FileReader();
-          r.onload = () => ok(String(r.result));
-          r.readAsDataURL(blob);
-        });
-      };
-      const doc = document.documentElement.cloneNode(true) as HTMLElement;
-      const live = Array.from(document.images);
-      const copies = Array.from(doc.querySelectorAll('img'));
-      await Promise.all(copies.map(async (img, i) => img.setAttribute('src', await dataUrl(live[i].currentSrc || live[i].src))));
-      return `<!doctype html>\n${doc.outerHTML}`;
-    });
-    writeFileSync(out, staticHtml(html));
-    console.log(`wrote ${out}`);
-  } finally {
-    await browser.close();
-    await site.close();
-    await cr.stop();
-    rmSync(data, { recursive: true, force: true });
-  }
-}
-
-main().catch((e) => {
-  console.error(e);
-  process.exit(1);
+runOnHarness(WEB_DIST, async ({ cr, browser, site }) => {
+  const page = await browser.newPage({ viewport: { width: 1440, height: 900 } });
+  let painted!: () => void;
+  const firstFrame = new Promise<void>((ok) => (painted = ok));
+  await forwardBridge(page, cr, (m) => {
+    if (m.cmd === 'debug:log' && String(m.args?.message ?? '').startsWith('page painted: operator')) painted();
+  });
+  await routeToHarness(page, cr.port);
+  await page.goto(`${site.url}/index.html`);
+  await firstFrame;
+  // Images as data addresses, so the file needs neither the pages' origin nor the server.
+  const html = await page.evaluate(async () => {
+    const dataUrl = async (src: string) => {
+      const blob = await (await fetch(src)).blob();
+      return new Promise<string>((ok) => {
+        const r = new FileReader();
+        r.onload = () => ok(String(r.result));
+        r.readAsDataURL(blob);
+      });
+    };
+    const doc = document.documentElement.cloneNode(true) as HTMLElement;
+    const live = Array.from(document.images);
+    const copies = Array.from(doc.querySelectorAll('img'));
+    await Promise.all(copies.map(async (img, i) => img.setAttribute('src', await dataUrl(live[i].currentSrc || live[i].src))));
+    return `<!doctype html>\n${doc.outerHTML}`;
+  });
+  writeFileSync(out, staticHtml(html));
+  console.log(`wrote ${out}`);
 });

@@ -7,10 +7,9 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, afterEach, beforeAll, beforeEach, expect } from 'vitest';
 import type { Browser, BrowserContext, Page } from 'playwright-core';
-import WebSocket from 'ws';
-import type { LiveState } from '../../src/shared/types';
 import { CrCmd } from './crCmd';
 import { launchBrowser, routeToHarness, serveFolder, WEB_DIST, type StaticServer } from './browser';
+import { forwardBridge, forwardEvents, LiveWatcher } from './harnessBridge';
 
 export { routeToHarness };
 
@@ -36,50 +35,6 @@ export interface RealBackend {
   live: LiveWatcher;
 }
 
-// Follows the harness's live channel as any viewer does.
-export class LiveWatcher {
-  state: LiveState | null = null;
-  private ws: WebSocket | null = null;
-
-  async connect(port: number) {
-    this.ws = new WebSocket(`ws://127.0.0.1:${port}/ws`);
-    this.ws.on('message', (m) => {
-      const msg = JSON.parse(String(m)) as { t: string; state?: LiveState };
-      if (msg.t === 'state' && msg.state) this.state = msg.state;
-    });
-    await new Promise<void>((ok, fail) => {
-      this.ws!.once('open', () => ok());
-      this.ws!.once('error', fail);
-    });
-    this.ws.send(JSON.stringify({ t: 'hello', role: 'viewer' }));
-  }
-
-  // Waits (a few seconds at most) for a state that passes the test, and returns it.
-  async waitFor(test: (s: LiveState) => boolean, timeout = 10000): Promise<LiveState> {
-    await expect.poll(() => this.state !== null && test(this.state), { timeout }).toBe(true);
-    return this.state!;
-  }
-
-  close() {
-    this.ws?.close();
-  }
-}
-
-// Stands in for the program's bridge: each command's text goes to the harness as is,
-// the reply envelope comes back as is.
-async function forwardBridge(page: Page, t: RealBackend) {
-  await page.exposeBinding('__crForward', async (_source, text: string) => {
-    const m = JSON.parse(text) as { cmd: string; args: Record<string, unknown> };
-    if (m.cmd !== 'debug:log') t.calls.push(m);
-    return t.cr.forward(text);
-  });
-  await page.addInitScript(() => {
-    const w = window as unknown as Record<string, unknown>;
-    const forward = w.__crForward as (text: string) => Promise<string>;
-    w.webkit = { messageHandlers: { cr: { postMessage: (text: string) => forward(text) } } };
-  });
-}
-
 export function useRealBackend(options: RealBackendOptions = {}): RealBackend {
   const t = { calls: [] } as unknown as RealBackend;
   let context: BrowserContext | undefined;
@@ -95,11 +50,7 @@ export function useRealBackend(options: RealBackendOptions = {}): RealBackend {
       launchBrowser(),
       serveFolder(WEB_DIST),
     ]);
-    t.cr.onEvent((name, payloadJson) => {
-      t.page
-        ?.evaluate(([n, p]) => (window as unknown as { __crDispatchEvent?: (a: string, b: string) => void }).__crDispatchEvent?.(n, p), [name, payloadJson] as const)
-        .catch(() => {});
-    });
+    forwardEvents(t.cr, () => t.page);
   }, START_TIMEOUT);
   afterAll(async () => {
     await t.browser?.close();
@@ -111,7 +62,9 @@ export function useRealBackend(options: RealBackendOptions = {}): RealBackend {
     t.calls = [];
     context = await t.browser.newContext({ viewport: options.viewport ?? { width: 1440, height: 900 } });
     t.page = await context.newPage();
-    await forwardBridge(t.page, t);
+    await forwardBridge(t.page, t.cr, (m) => {
+      if (m.cmd !== 'debug:log') t.calls.push(m);
+    });
     await routeToHarness(t.page, t.cr.port);
     t.live = new LiveWatcher();
     await t.live.connect(t.cr.port);
