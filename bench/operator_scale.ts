@@ -308,7 +308,11 @@ runOnHarness(WEB_DIST, async ({ cr, browser, site }) => {
     const box = page.getByPlaceholder('Search songs…');
     await box.fill(NARROW);
     const narrow = (await cr.command<Array<{ id: string }>>('songs:list', { q: NARROW })).map((s) => s.id);
-    await page.waitForFunction((n) => document.querySelectorAll('[data-cr-song]').length === n, narrow.length);
+    // Every row shown is a match, from the first (a windowed list shows only some).
+    await page.waitForFunction((ids) => {
+      const shown = [...document.querySelectorAll('[data-cr-song]')].map((e) => e.getAttribute('data-cr-song'));
+      return shown[0] === ids[0] && shown.every((id) => ids.includes(id!));
+    }, narrow);
     await bench.nextSlides('Space / →, songs list searched down', longSermon, Math.min(ROUNDS.nextSlides, 20));
 
     report(bench, [
