@@ -306,7 +306,8 @@ describe('sermon library of thousands', () => {
     expect(await sent('schedule:addPresentation')).toEqual([{ presentationId: 'm-1501' }]);
     expect(await editor().count()).toBe(0);
 
-    await drag(row(1499), crumb(null));
+    // A pause over the target, as a hand makes, lets a busy page catch up with the pointer.
+    await drag(row(1499), crumb(null), (p) => p.clock.runFor(50));
     await expect.poll(() => sent('presentations:moveToFolder')).toEqual([{ id: 'm-1499', folderId: null }]);
 
     await page.clock.runFor(100);
