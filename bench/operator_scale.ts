@@ -27,7 +27,7 @@ import type { CrCmd } from '../web/tests/pages/crCmd';
 import { routeToHarness } from '../web/tests/pages/browser';
 import { forwardBridge, forwardEvents, LiveWatcher, runOnHarness, type HarnessRun } from '../web/tests/pages/harnessBridge';
 import { fillLibrary, LONG_SERMON } from './operator_scale_data';
-import { installProbe, type Expect, type Probe, type Timing } from './operator_scale_probe';
+import { installProbe, SHOWN_BEFORE, type Expect, type Probe, type Timing } from './operator_scale_probe';
 
 // playwright-core is installed under web/, out of reach of a type import from here.
 type Page = Parameters<typeof forwardBridge>[0];
@@ -113,20 +113,41 @@ class Bench {
     });
   }
 
-  // One measured input: arm the probe, send the input, read the timing and the long tasks.
-  async measure(measure: string, expect: Expect[], eventType: string, input: () => Promise<void>, label?: string) {
+  // Arms the probe, sends the input and reads its timing.
+  private async timed(expect: Expect[], eventType: string, input: () => Promise<void>): Promise<Timing> {
     await this.page.evaluate(([e, type]) => (window as unknown as { __bench: Probe }).__bench.arm(e, type), [expect, eventType] as const);
-    const sent = this.commandsSent;
     await input();
-    const t: Timing = await this.page.evaluate(() => (window as unknown as { __bench: Probe }).__bench.result());
+    return this.page.evaluate(() => (window as unknown as { __bench: Probe }).__bench.result());
+  }
+
+  // Waits, unmeasured, for what an input shows.
+  async shown(expect: Expect[], eventType: string, input: () => Promise<void>) {
+    const t = await this.timed(expect, eventType, input);
+    if (t.error) throw new Error(t.error);
+    await this.settle();
+  }
+
+  // One measured input, recorded with the long tasks and commands it took. Answers
+  // false, recording nothing, when `untold` and the expected DOM was there before the
+  // input (a list showing only the rows in view, with no aria-setsize, whose answer
+  // keeps its first rows and its length within three rows).
+  async measure(measure: string, expect: Expect[], eventType: string, input: () => Promise<void>, label?: string, untold = false): Promise<boolean> {
+    const sent = this.commandsSent;
+    const t = await this.timed(expect, eventType, input);
+    if (untold && t.error?.startsWith(SHOWN_BEFORE)) {
+      this.notes.push(`${label}: not measured, its answer looks like the one before`);
+      await this.settle();
+      return false;
+    }
     if (t.error) {
       const where = await this.page.evaluate(() => `focus: ${document.activeElement?.tagName}.${document.activeElement?.className}, search box: "${document.querySelector<HTMLInputElement>('.op-search')?.value}"`);
       await this.page.screenshot({ path: join(tmpdir(), 'operator-scale-failed.png') });
-      throw new Error(`${measure}${label ? ` (${label})` : ''}: ${t.error} (${where})`);
+      throw new Error(`${measure}${label ? ` (${label})` : ''}: ${t.error} (${where}; screenshot in ${tmpdir()}/operator-scale-failed.png)`);
     }
     await this.settle();
     const longTaskMs = await this.page.evaluate(([a, b]) => (window as unknown as { __bench: Probe }).__bench.longTaskMs(a, b), [t.t0, t.paint] as const);
     this.record(measure, { ms: t.paint - t.t0, longTaskMs, commands: this.commandsSent - sent, label });
+    return true;
   }
 
   // Each word letter by letter from the full list, then the box cleared. A letter that
@@ -152,9 +173,9 @@ class Bench {
           continue;
         }
         const label = text === '' ? 'clear' : text.length === 1 ? 'first letter' : text;
-        await this.measure('search, each keystroke → matching list painted', [songList(ids)], 'keydown', () => this.page.keyboard.press(key), label);
+        const measured = await this.measure('search, each keystroke → matching list painted', [songList(ids)], 'keydown', () => this.page.keyboard.press(key), label, true);
         shown = ids;
-        done++;
+        if (measured) done++;
       }
       if (w < words.length) sizes.push(`${word} ${lengths.join('→')}`);
     }
@@ -305,14 +326,8 @@ runOnHarness(WEB_DIST, async ({ cr, browser, site }) => {
     await bench.doubleClicks(targets, live);
     await bench.nextSlides('Space / → → live panel slide counter', longSermon, ROUNDS.nextSlides);
 
-    const box = page.getByPlaceholder('Search songs…');
-    await box.fill(NARROW);
     const narrow = (await cr.command<Array<{ id: string }>>('songs:list', { q: NARROW })).map((s) => s.id);
-    // Every row shown is a match, from the first (a windowed list shows only some).
-    await page.waitForFunction((ids) => {
-      const shown = [...document.querySelectorAll('[data-cr-song]')].map((e) => e.getAttribute('data-cr-song'));
-      return shown[0] === ids[0] && shown.every((id) => ids.includes(id!));
-    }, narrow);
+    await bench.shown([songList(narrow)], 'input', () => page.getByPlaceholder('Search songs…').fill(NARROW));
     await bench.nextSlides('Space / →, songs list searched down', longSermon, Math.min(ROUNDS.nextSlides, 20));
 
     report(bench, [

@@ -36,6 +36,9 @@ export interface Probe {
   load: Promise<Timing> | null;
 }
 
+// The error of an input whose expected DOM was there before it.
+export const SHOWN_BEFORE = 'shown before the input';
+
 export function installProbe(loadExpect: Expect[] | null) {
   const longTasks: Array<{ start: number; end: number }> = [];
   new PerformanceObserver((list) => {
@@ -104,6 +107,7 @@ export function installProbe(loadExpect: Expect[] | null) {
   const probe: Probe = {
     arm(cs, eventType) {
       if (allHold(cs)) {
+        // SHOWN_BEFORE's text: this body runs in the page, out of reach of the module.
         pending = Promise.resolve({ t0: NaN, dom: NaN, paint: NaN, error: `shown before the input: ${JSON.stringify(cs).slice(0, 200)}` });
         return;
       }
