@@ -50,7 +50,9 @@ export function installProbe(loadExpect: Expect[] | null) {
     if (size !== null) return Number(size) === length;
     let box = row.parentElement;
     while (box && box.scrollHeight <= box.clientHeight + 1) box = box.parentElement;
-    const h = row.getBoundingClientRect().height;
+    // A row's pitch: its height and the gap to the next one.
+    const next = row.nextElementSibling;
+    const h = next ? next.getBoundingClientRect().top - row.getBoundingClientRect().top : row.getBoundingClientRect().height;
     return box !== null && Math.abs(box.scrollHeight - length * h) <= 3 * h;
   };
   const holds = (c: Expect): boolean => {

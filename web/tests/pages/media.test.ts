@@ -296,6 +296,65 @@ describe('media panel: measuring videos', () => {
   });
 });
 
+describe('media panel: a library of thousands', () => {
+  // Rows of two videos are shorter than rows with an image (its logo button).
+  const MANY = Array.from({ length: 1500 }, (_, i) =>
+    i % 6 < 2 ? video(`vid-${i}`, { width: 1920, height: 1080, durationS: 5, hasThumbnail: true }) : image(`img-${i}`),
+  );
+  const scroller = () => page.locator('.media-scroll');
+  const seen = () =>
+    scroller().evaluate((e) => {
+      const view = e.getBoundingClientRect();
+      return [...e.querySelectorAll<HTMLElement>('[data-cr-media]')]
+        .filter((c) => c.getBoundingClientRect().top >= view.top - 0.5 && c.getBoundingClientRect().bottom <= view.bottom + 0.5)
+        .map((c) => c.dataset.crMedia);
+    });
+  const scrollToFraction = (f: number) => scroller().evaluate((e, at) => void (e.scrollTop = (e.scrollHeight - e.clientHeight) * at), f);
+
+  it('keeps only the rows of cards in view in the page; clicks on a card far down act on it', async () => {
+    await openMedia(MANY, { clock: true });
+    await expect.poll(seen).toContain('vid-0');
+    expect(await page.locator('[data-cr-media]').count()).toBeLessThan(60);
+
+    await scrollToFraction(0.8);
+    await expect.poll(async () => (await seen()).length).toBeGreaterThan(4);
+    const inView = await seen();
+    expect(await page.locator('[data-cr-media]').count()).toBeLessThan(60);
+    const index = MANY.findIndex((a) => a.id === inView[2]);
+    expect(index).toBeGreaterThan(1000);
+
+    await op().clearCommands();
+    await card(inView[2]!).locator('.media-thumb').dblclick();
+    await expect.poll(op().toastTexts).toEqual([`Added “${MANY[index].fileName}” to the schedule`]);
+    expect(await op().commands()).toEqual([{ cmd: 'schedule:addMedia', args: { mediaId: inView[2], fill: null } }]);
+    await page.clock.runFor(1000);
+    await card(inView[3]!).locator('.media-thumb').click();
+    await page.clock.runFor(300);
+    await expect.poll(() => page.locator('[data-cr-viewer] .media-viewer-name').textContent()).toBe(MANY[index + 1].fileName);
+  });
+
+  it('scrolls to the last row whole, over rows of two heights', async () => {
+    await openMedia(MANY);
+    await expect.poll(seen).toContain('vid-0');
+    // Rows not yet seen are guessed: scroll down in steps until the bottom stays put.
+    await expect
+      .poll(async () => {
+        await scrollToFraction(1);
+        return seen();
+      })
+      .toEqual(expect.arrayContaining(['img-1498', 'img-1499']));
+  });
+
+  it.each(['dark', 'light'])('looks, scrolled down (%s)', async (uiTheme) => {
+    await openMedia(MANY, { settings: { uiTheme } });
+    await expect.poll(seen).toContain('vid-0');
+    await scrollToFraction(0.5);
+    await expect.poll(async () => (await seen()).length).toBeGreaterThan(4);
+    await expect.poll(() => page.locator('.media-thumb img').evaluateAll((els) => els.every((e) => (e as HTMLImageElement).complete))).toBe(true);
+    await screenshot(page, `media-library-${uiTheme}`);
+  });
+});
+
 describe('media panel: looks', () => {
   it.each([
     ['dark', 288],

@@ -371,6 +371,35 @@ describe('scripture panel: search', () => {
     expect((await bibleCalls('bibles:search')).slice(before)).toEqual([{ translationId: 'WEB', q: 'love one another' }]);
   });
 
+  it.each(['dark', 'light'])('a long list of hits keeps the rows in view in the page; the arrows walk it, scrolling the highlighted hit into view (%s)', async (uiTheme) => {
+    // Snippets of one and of two lines.
+    const many: Hit[] = Array.from({ length: 400 }, (_, i) => ({
+      bookId: 'PSA', chapter: 1 + Math.floor(i / 20), verse: 1 + (i % 20),
+      snippet: i % 3 ? `«grace» ${i}` : `the «grace» of the Lord, hit ${i}, and words enough to fill a second line of the rail`,
+    }));
+    await openScripture({ settings: { defaultTranslationId: 'WEB', uiTheme } }, { search: { grace: many } });
+    await box().fill('grace');
+    await expect.poll(() => hits().count()).toBeGreaterThan(5);
+    expect(await hits().count()).toBeLessThan(60);
+    const selected = () => page.locator('[aria-selected="true"]');
+    const selectedInView = () =>
+      page.locator('.op-sc-hits').evaluate((list) => {
+        const hit = list.querySelector('[aria-selected="true"]')!.getBoundingClientRect();
+        const view = list.getBoundingClientRect();
+        return hit.top >= view.top - 0.5 && hit.bottom <= view.bottom + 0.5;
+      });
+    for (let i = 0; i < 120; i++) await box().press('ArrowDown');
+    await expect.poll(() => selected().textContent()).toMatch(/^Ps 7:1the grace of the Lord, hit 120/);
+    await expect.poll(selectedInView).toBe(true);
+    expect(await hits().count()).toBeLessThan(60);
+    for (let i = 0; i < 50; i++) await box().press('ArrowUp');
+    await expect.poll(() => selected().textContent()).toBe('Ps 4:11grace 70');
+    await expect.poll(selectedInView).toBe(true);
+    await screenshot(page, `scripture-many-hits-${uiTheme}`);
+    await box().press('Enter');
+    await expect.poll(added).toEqual([addCall(passage('WEB', 'PSA', 4, 11, 11))]);
+  });
+
   it('labels verses with the local book names of a translation that has them; suggestions stay English', async () => {
     await openScripture({ settings: { defaultTranslationId: 'ADB1905' } });
     await expect.poll(() => bibleCalls('bibles:books')).toEqual([{ translationId: 'ADB1905' }]);

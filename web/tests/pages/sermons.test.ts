@@ -268,6 +268,62 @@ describe('filing sermons by dragging', () => {
   });
 });
 
+describe('sermon library of thousands', () => {
+  const MANY = Array.from({ length: 2000 }, (_, i) => sermon(`m-${i}`, `Sermon ${String(i).padStart(4, '0')}`, 'f-a'));
+  const list = () => panel().locator('.op-rail-list');
+  const inPage = () => panel().locator('[data-cr-sermon]').evaluateAll((els) => els.map((e) => (e as HTMLElement).dataset.crSermon));
+  // Scrolls the list so that sermon `index` is about in its middle.
+  const scrollToSermon = async (index: number) => {
+    await list().evaluate((e, i) => {
+      const rows = e.querySelector<HTMLElement>('[data-cr-rows]')!;
+      e.scrollTop = rows.offsetTop + (rows.scrollHeight / 2000) * i - e.clientHeight / 2;
+    }, index);
+    await expect.poll(inPage).toContain(`m-${index}`);
+  };
+  const openMany = (o: OpenOptions = {}) => openSermons({ ...o, replies: { 'presentations:listSermons': JSON.stringify(MANY) } });
+
+  it('keeps only the sermons in view in the page, below the folders', async () => {
+    await openMany();
+    expect(await panel().locator('[data-cr-folder]').allTextContents()).toEqual(['Advent', 'Lent']);
+    expect((await inPage()).length).toBeLessThan(60);
+    await scrollToSermon(1700);
+    const shown = await inPage();
+    expect(shown.length).toBeLessThan(60);
+    expect(shown).not.toContain('m-0');
+    expect(await panel().locator('[data-cr-sermon="m-1700"]').textContent()).toBe('Sermon 1700');
+  });
+
+  it('a click, a double click and a drag on a sermon far down act on that sermon', async () => {
+    await openMany({ clock: true });
+    await folderRow('Advent').getByText('Advent').click();
+    await crumb('f-a').waitFor();
+    await scrollToSermon(1500);
+    await clearCommands();
+    const row = (i: number) => panel().locator(`[data-cr-sermon="m-${i}"] .sm-sermon-main`);
+
+    await row(1501).dblclick();
+    await page.clock.runFor(1000);
+    expect(await sent('schedule:addPresentation')).toEqual([{ presentationId: 'm-1501' }]);
+    expect(await editor().count()).toBe(0);
+
+    // A pause over the target, as a hand makes, lets a busy page catch up with the pointer.
+    await drag(row(1499), crumb(null), (p) => p.clock.runFor(50));
+    await expect.poll(() => sent('presentations:moveToFolder')).toEqual([{ id: 'm-1499', folderId: null }]);
+
+    await page.clock.runFor(100);
+    await row(1500).click();
+    await page.clock.runFor(300);
+    await expect.poll(() => editor().count()).toBe(1);
+    expect(await sent('presentations:get')).toEqual([{ id: 'm-1500' }]);
+  });
+
+  it.each(['dark', 'light'])('looks, scrolled down (%s)', async (uiTheme) => {
+    await openMany({ settings: { uiTheme } });
+    await scrollToSermon(1234);
+    await screenshot(page, `sermons-library-${uiTheme}`);
+  });
+});
+
 describe('sermon editor', () => {
   const THEMES = JSON.stringify([THEME]);
   const inEditor = (name: string) => editor().getByRole('button', { name, exact: true });

@@ -3,6 +3,7 @@ import { Plus } from 'lucide-react';
 import { createClickSorter } from '../clickSorter';
 import { useConfirm } from '../confirm';
 import { toast } from '../toast';
+import { VirtualRows } from '../common/VirtualRows';
 import { MediaCard } from './MediaCard';
 import { MediaViewer } from './MediaViewer';
 import { VideoProbe } from './VideoProbe';
@@ -18,6 +19,9 @@ export interface MediaPanelProps {
   onAddToSchedule: (id: string) => Promise<boolean>;
 }
 
+// Cards per row of the grid; a library of thousands renders only the rows in view.
+const COLUMNS = 2;
+
 export function MediaPanel({ logoUrl, confirmBeforeDelete, onAddToSchedule }: MediaPanelProps) {
   const library = useMediaLibrary();
   const confirm = useConfirm();
@@ -25,6 +29,7 @@ export function MediaPanel({ logoUrl, confirmBeforeDelete, onAddToSchedule }: Me
   const [viewed, setViewed] = useState<MediaAsset | null>(null);
   // Videos already measured or given up in this panel's life.
   const [tried, setTried] = useState<ReadonlySet<string>>(() => new Set());
+  const [scroller, setScroller] = useState<HTMLDivElement | null>(null);
 
   const addRef = useRef(onAddToSchedule);
   addRef.current = onAddToSchedule;
@@ -55,6 +60,7 @@ export function MediaPanel({ logoUrl, confirmBeforeDelete, onAddToSchedule }: Me
   const logoId = logoAssetId(logoUrl);
   const probe = probeTarget(library.assets, tried);
   const empty = emptyText(library.assets, filter);
+  const shown = shownAssets(library.assets, filter);
   return (
     <div className="op-rail-panel media-panel">
       {probe && <VideoProbe key={probe.id} assetId={probe.id} src={mediaUrl(probe.id)} onDone={() => probeDone(probe.id)} />}
@@ -71,25 +77,35 @@ export function MediaPanel({ logoUrl, confirmBeforeDelete, onAddToSchedule }: Me
           </button>
         ))}
       </div>
-      <div className="media-scroll">
-        <div className="media-grid">
-          {shownAssets(library.assets, filter).map((asset) => (
-            <MediaCard
-              key={asset.id}
-              asset={asset}
-              isLogo={asset.id === logoId}
-              justSet={asset.id === library.justSet}
-              onClick={() => clicks.click(asset)}
-              onDoubleClick={() => clicks.doubleClick(asset)}
-              onView={() => {
-                clicks.cancel();
-                setViewed(asset);
-              }}
-              onSetLogo={(on) => void library.setLogo(on ? asset.id : null)}
-              onDelete={() => void remove(asset)}
-            />
-          ))}
-        </div>
+      <div className="media-scroll" ref={setScroller}>
+        <VirtualRows
+          count={Math.ceil(shown.length / COLUMNS)}
+          scroller={scroller}
+          className="media-grid"
+          renderRow={(row) => {
+            const cards = shown.slice(row * COLUMNS, (row + 1) * COLUMNS);
+            return (
+              <div key={row} className="media-grid-row">
+                {cards.map((asset) => (
+                  <MediaCard
+                    key={asset.id}
+                    asset={asset}
+                    isLogo={asset.id === logoId}
+                    justSet={asset.id === library.justSet}
+                    onClick={() => clicks.click(asset)}
+                    onDoubleClick={() => clicks.doubleClick(asset)}
+                    onView={() => {
+                      clicks.cancel();
+                      setViewed(asset);
+                    }}
+                    onSetLogo={(on) => void library.setLogo(on ? asset.id : null)}
+                    onDelete={() => void remove(asset)}
+                  />
+                ))}
+              </div>
+            );
+          }}
+        />
         {empty && <div className="op-empty media-empty">{empty}</div>}
       </div>
       <button type="button" className="op-plain-button op-rail-button" onClick={() => void library.importFiles()}>

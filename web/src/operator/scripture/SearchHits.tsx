@@ -1,4 +1,5 @@
-import { useEffect, useRef } from 'react';
+import { useEffect, useRef, useState } from 'react';
+import { VirtualRows, type VirtualRowsHandle } from '../common/VirtualRows';
 import type { LocalNames } from './books';
 import { formatShortReference } from './reference';
 import { splitSnippet } from './snippet';
@@ -24,31 +25,41 @@ function Snippet({ text }: { text: string }) {
 }
 
 export function SearchHits({ hits, highlight, searched, localNames, onHighlight, onAdd }: SearchHitsProps) {
-  const list = useRef<HTMLDivElement>(null);
+  const [list, setList] = useState<HTMLDivElement | null>(null);
+  const rows = useRef<VirtualRowsHandle>(null);
   useEffect(() => {
-    list.current?.querySelector('[aria-selected="true"]')?.scrollIntoView({ block: 'nearest' });
-  }, [highlight, hits]);
+    rows.current?.scrollToIndex(highlight);
+  }, [highlight, hits, list]);
   if (hits.length === 0) return searched.trim() !== '' ? <div className="op-sc-hits op-sc-none">No matches.</div> : null;
   return (
-    <div className="op-sc-hits" role="listbox" aria-label="Matching verses" ref={list}>
-      {hits.map((hit, i) => (
-        <div
-          key={`${hit.bookId} ${hit.chapter}:${hit.verse}`}
-          role="option"
-          aria-selected={i === highlight}
-          className="op-sc-hit"
-          title="Enter to add · Shift+Enter to add & go live"
-          onMouseEnter={() => onHighlight(i)}
-          onDoubleClick={() => onAdd(hit)}
-        >
-          <div className="op-sc-hit-text">
-            <span className="op-sc-hit-ref">
-              {formatShortReference({ bookId: hit.bookId, chapter: hit.chapter, verseStart: hit.verse, verseEnd: hit.verse }, localNames)}
-            </span>
-            <Snippet text={hit.snippet} />
-          </div>
-        </div>
-      ))}
+    <div className="op-sc-hits" role="listbox" aria-label="Matching verses" ref={setList}>
+      <VirtualRows
+        count={hits.length}
+        scroller={list}
+        className="op-sc-hit-rows"
+        handle={rows}
+        renderRow={(i) => {
+          const hit = hits[i];
+          return (
+            <div
+              key={`${hit.bookId} ${hit.chapter}:${hit.verse}`}
+              role="option"
+              aria-selected={i === highlight}
+              className="op-sc-hit"
+              title="Enter to add · Shift+Enter to add & go live"
+              onMouseEnter={() => onHighlight(i)}
+              onDoubleClick={() => onAdd(hit)}
+            >
+              <div className="op-sc-hit-text">
+                <span className="op-sc-hit-ref">
+                  {formatShortReference({ bookId: hit.bookId, chapter: hit.chapter, verseStart: hit.verse, verseEnd: hit.verse }, localNames)}
+                </span>
+                <Snippet text={hit.snippet} />
+              </div>
+            </div>
+          );
+        }}
+      />
     </div>
   );
 }

@@ -4,6 +4,7 @@ import { useInvalidate } from '../../shared/query/useQuery';
 import { createClickSorter } from '../clickSorter';
 import { useConfirm } from '../confirm';
 import { toast } from '../toast';
+import { VirtualRows } from '../common/VirtualRows';
 import { breadcrumbChain, childFolders, folderDepth, maxFolderDepth } from './folders';
 import type { PresentationSummary } from './sermonDrag';
 import { FolderRow } from './FolderRow';
@@ -34,6 +35,7 @@ export function SermonsPanel({ onAddToSchedule, onEditSermon, editorOpening, con
   const reloadSermons = () => invalidate('listSermons', 'searchSermons');
   const [dragged, setDragged] = useState<PresentationSummary | null>(null);
   const [renaming, setRenaming] = useState<{ id: string; text: string } | null>(null);
+  const [scroller, setScroller] = useState<HTMLDivElement | null>(null);
 
   const handlers = useRef({ onEditSermon, onAddToSchedule, editorOpening });
   handlers.current = { onEditSermon, onAddToSchedule, editorOpening };
@@ -99,7 +101,7 @@ export function SermonsPanel({ onAddToSchedule, onEditSermon, editorOpening, con
         {!searching && (
           <SermonBreadcrumbs chain={breadcrumbChain(lib.folders, lib.current)} current={lib.current} dragActive={dragged !== null} onOpen={lib.openFolder} />
         )}
-        <div className="op-rail-list">
+        <div className="op-rail-list" ref={setScroller}>
           {children.map((f) => (
             <FolderRow
               key={f.id}
@@ -115,15 +117,23 @@ export function SermonsPanel({ onAddToSchedule, onEditSermon, editorOpening, con
               onDelete={() => void folderActions.remove(f.id)}
             />
           ))}
-          {lib.sermons.map((s) => (
-            <SermonRow
-              key={s.id}
-              sermon={s}
-              onClick={() => clicks.click(clicked(s.id))}
-              onDoubleClick={() => clicks.doubleClick(clicked(s.id))}
-              onDelete={() => void deleteSermon(s)}
-            />
-          ))}
+          <VirtualRows
+            count={lib.sermons.length}
+            scroller={scroller}
+            className="op-rows"
+            renderRow={(i) => {
+              const s = lib.sermons[i];
+              return (
+                <SermonRow
+                  key={s.id}
+                  sermon={s}
+                  onClick={() => clicks.click(clicked(s.id))}
+                  onDoubleClick={() => clicks.doubleClick(clicked(s.id))}
+                  onDelete={() => void deleteSermon(s)}
+                />
+              );
+            }}
+          />
           {lib.loading && <div className="op-empty">Loading…</div>}
           {!lib.loading && !searching && children.length === 0 && lib.sermons.length === 0 && (
             <div className="op-empty">Empty — add a sermon or a folder below.</div>

@@ -1,8 +1,9 @@
-import { useEffect, useRef, useState } from 'react';
-import { Music, Plus } from 'lucide-react';
+import { useDeferredValue, useEffect, useRef, useState } from 'react';
+import { Plus } from 'lucide-react';
 import { useFirstPaintReport } from '../../shared/firstPaint';
 import { useQuery } from '../../shared/query/useQuery';
 import { createClickSorter } from '../clickSorter';
+import { SongList } from './SongList';
 import type { SongSummary } from '../types';
 
 export interface SongsTabProps {
@@ -18,7 +19,10 @@ export function SongsTab({ onNewSong, onEditSong, onAddToSchedule }: SongsTabPro
   // The box's text is the list's question, so a reload after a write keeps the filter.
   const [query, setQuery] = useState('');
   const list = useQuery('listSongs', [query || null], { keepPrevious: true });
-  const songs = list.data ?? NO_SONGS;
+  // The box shows each keystroke at once; the list follows the newest answer when the
+  // page has time for it. The query reads the box's current text alone, so an answer
+  // to an older text never reaches the list.
+  const songs = useDeferredValue(list.data ?? NO_SONGS);
   useFirstPaintReport('operator', songs, NO_SONGS);
   // The latest handlers, read when the click timer runs out.
   const handlers = useRef({ onEditSong, onAddToSchedule });
@@ -40,26 +44,7 @@ export function SongsTab({ onNewSong, onEditSong, onAddToSchedule }: SongsTabPro
         value={query}
         onChange={(e) => setQuery(e.target.value)}
       />
-      <div className="op-rail-list">
-        {songs.length === 0 && <div className="op-empty">No songs yet — click “New song”.</div>}
-        {songs.map((s) => (
-          <button
-            type="button"
-            key={s.id}
-            className="op-song"
-            data-cr-song={s.id}
-            title="Double-click to add to schedule · single-click to edit"
-            onClick={() => clicks.click(s.id)}
-            onDoubleClick={() => clicks.doubleClick(s.id)}
-          >
-            <Music size={14} aria-hidden />
-            <span className="op-song-text">
-              <span className="op-song-title">{s.title}</span>
-              <span className="op-song-author">{s.author || '—'}</span>
-            </span>
-          </button>
-        ))}
-      </div>
+      <SongList songs={songs} clicks={clicks} />
       <button type="button" className="op-plain-button op-rail-button" onClick={onNewSong}>
         <Plus size={14} aria-hidden />
         New song
