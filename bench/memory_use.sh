@@ -21,8 +21,11 @@ pss_kib() { awk '/^Pss:/ {print \$2}' "/proc/\$1/smaps_rollup" 2>/dev/null || ec
 "$program" >/dev/null 2>&1 & pid=\$!
 until mapped main; do sleep 0.2; done
 kill \$pid; wait \$pid 2>/dev/null
-sqlite3 "\$data/cantoradiant.db" "INSERT INTO settings(key, value) VALUES('stageEnabled', 'true'), ('remotePort', '0')
-  ON CONFLICT(key) DO UPDATE SET value = excluded.value"
+python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("INSERT INTO settings(key, value) VALUES(\x27stageEnabled\x27, \x27true\x27), (\x27remotePort\x27, \x270\x27) "
+           "ON CONFLICT(key) DO UPDATE SET value = excluded.value")
+db.commit()' "\$data/cantoradiant.db"
 
 "$program" >/dev/null 2>&1 & pid=\$!
 until mapped main && mapped output && mapped stage; do

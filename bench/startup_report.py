@@ -118,7 +118,8 @@ def main():
             print(f"                                     = {with_data / static:.2f} × the static first frame "
                   f"({static:.0f} ms; target: within 1.1 ×; the start-up adds {with_data - static:+.0f} ms)")
         if output:
-            print(f"  output window's first frame:       {output:.0f} ms = {output / floor:.2f} × the bare window")
+            print(f"  output window's first frame:       {output:.0f} ms = {output / floor:.2f} × the bare window "
+                  "(target: within 1.1 ×)")
     # Later programs against the first, round by round: the load of a shared machine
     # drifts less within a round than across the run.
     base = {r["round"]: r for r in runs.get("seeded0", [])}
@@ -135,7 +136,7 @@ def main():
         print(line)
     if runs.get("first"):
         first_ms = statistics.median(painted_with_data(r) for r in runs["first"])
-        print(f"first start, with seeding:           {first_ms:.0f} ms (target: under 4000 ms)")
+        print(f"first start, with seeding:           {first_ms:.0f} ms (target: under 2500 ms)")
 
 
 if __name__ == "__main__":

@@ -71,7 +71,16 @@ for i in \$(seq $first_runs); do
   rm -rf "\$data"
   program first-\$i || echo "first start \$i: not painted" >&2
 done
-programs() { local n=0; for p in $programs; do program seeded\$((n++))-\$1 \$p; done; }
+# The programs in turn too: in paired rounds the program started second was several
+# hundred ms faster than the one started first, so each program leads in turn.
+list=($programs)
+programs() {
+  local k n
+  for ((k = 0; k < \${#list[@]}; k++)); do
+    n=\$(((k + \$1) % \${#list[@]}))
+    program seeded\$n-\$1 \${list[\$n]}
+  done
+}
 static() { [[ -z "$first_frame" ]] || bare static-\$1 --html "$first_frame"; }
 # In turn, each contender first once in four rounds.
 for i in \$(seq $runs); do
