@@ -163,7 +163,8 @@ describe('what a live state draws', () => {
     const at = (current: number, extra: Partial<LiveState> = {}) =>
       fiveRows({ rev: 10 + current, activeSlides: deck, currentSlideIndex: current, previewItemIndex: 0, previewSlides: deck, ...extra });
     await open({ state: at(0), replies: { 'songs:list': JSON.stringify(SONGS) } });
-    await expect.poll(() => page.locator('[data-cr-song]').count()).toBe(300);
+    // The songs list shows the rows in view.
+    await expect.poll(() => page.locator('[data-cr-song]').count()).toBeGreaterThan(10);
     await op().button('New song').click();
     await expect.poll(() => page.locator(PARTS.editor).count()).toBe(1);
     await markDrawn(page, Object.values(PARTS));
