@@ -25,6 +25,15 @@ describe('parseJsonExact', () => {
     expect(parseJsonExact(plain)).toEqual(JSON.parse(plain));
   });
 
+  it('reads a large id exactly however the rest of the text looks, and digits in text as text', () => {
+    const songs = Array.from({ length: 50 }, (_, i) => ({ id: `s-${i}`, title: `Song ${i}`, ccli: '12345678901234567890' }));
+    const text = JSON.stringify({ songs, n: 7 }).replace('"n":7', '"n":9007199254740993');
+    const read = parseJsonExact(text) as { songs: unknown[]; n: unknown };
+    expect(read.n).toBe(9007199254740993n);
+    expect(read.songs).toEqual(songs);
+    expect(parseJsonExact('{"ccli":"12345678901234567890","n":1}')).toEqual({ ccli: '12345678901234567890', n: 1 });
+  });
+
   it.each(['', '{', '[1,]', '{"a" 1}', '01', 'nul', '"a', '1 2', '{"a":1,}', '"\u0001"'])(
     'refuses %j',
     (text) => {

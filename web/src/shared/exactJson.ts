@@ -10,7 +10,13 @@ export type JsonValue =
   | JsonValue[]
   | { [key: string]: JsonValue };
 
+// A text with no run of 16 digits holds no integer beyond the range a double keeps
+// exactly, and the engine's own parser reads it many times faster (a list of
+// thousands of songs arrives on every keystroke of a search).
+const MAYBE_LARGE_INTEGER = /\d{16}/;
+
 export function parseJsonExact(text: string): unknown {
+  if (!MAYBE_LARGE_INTEGER.test(text)) return JSON.parse(text);
   let i = 0;
   const fail = (what: string): never => {
     throw new SyntaxError(`${what} at position ${i} in JSON`);
