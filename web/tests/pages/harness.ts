@@ -122,11 +122,14 @@ export function liveState(extra: Partial<LiveState> = {}): LiveState {
   };
 }
 
-// Screenshots for a person to look at; they are never compared.
+// Screenshots for a person to look at; they are never compared. Each costs most of a
+// second on a busy small machine, so the runs that nobody looks at (ctest) turn them
+// off with CR_SHOTS=off; a suite run by hand takes them.
 export async function screenshot(page: Page, name: string): Promise<string> {
   const dir = process.env.CR_SHOTS_DIR ?? join(tmpdir(), 'cr-page-shots');
-  mkdirSync(dir, { recursive: true });
   const path = join(dir, `${name}.png`);
+  if (process.env.CR_SHOTS === 'off') return path;
+  mkdirSync(dir, { recursive: true });
   await page.screenshot({ path });
   return path;
 }
