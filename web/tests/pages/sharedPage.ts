@@ -3,9 +3,10 @@
 // renderer, no new page target), and the reload gives the page's script a fresh start:
 // the live store, the query cache, open dialogs and timers go with the old document.
 // What outlives a document is undone before the next test: the test's init scripts,
-// routes and listeners, local and session storage, the viewport and the mouse. What
-// cannot be undone (a fake clock, emulated media, a binding, a WebSocket route of the
-// test's own, a failed test's leftovers) gets the next test a new context.
+// routes and listeners, the origin's storage, the viewport, held keys and buttons and
+// the mouse's place. What cannot be undone (a fake clock, emulated media, a binding, a
+// WebSocket route of the test's own, anything set on the context, a failed test's
+// leftovers) gets the next test a new context. shared-page.test.ts checks each.
 import type { Browser, BrowserContext, Page } from 'playwright-core';
 
 type Undo = { dispose(): Promise<void> };
@@ -85,7 +86,11 @@ export class SharedPage {
     await page.evaluate(() => sessionStorage.clear()).catch(() => {});
     await page.goto('about:blank');
     this.cdp ??= await this.context!.newCDPSession(page);
-    await this.cdp.send('Storage.clearDataForOrigin', { origin: this.origin(), storageTypes: 'local_storage' });
+    const storageTypes = 'local_storage,indexeddb,cookies,cache_storage,service_workers';
+    await this.cdp.send('Storage.clearDataForOrigin', { origin: this.origin(), storageTypes });
+    // Keys and buttons a test left held would reach the next page with its events.
+    await page.mouse.up();
+    for (const key of ['Shift', 'Control', 'Alt', 'Meta']) await page.keyboard.up(key);
     await page.mouse.move(0, 0);
     const size = page.viewportSize();
     if (size?.width !== this.viewport.width || size?.height !== this.viewport.height) await page.setViewportSize(this.viewport);
@@ -112,7 +117,15 @@ export class SharedPage {
         };
       }
     };
-    lasting(p, ['routeWebSocket', 'exposeBinding', 'exposeFunction', 'emulateMedia', 'routeFromHAR']);
+    lasting(p, [
+      'routeWebSocket', 'exposeBinding', 'exposeFunction', 'emulateMedia', 'routeFromHAR', 'addLocatorHandler',
+      'setExtraHTTPHeaders', 'setDefaultTimeout', 'setDefaultNavigationTimeout',
+    ]);
     lasting(page.clock as unknown as Record<string, (...args: unknown[]) => Promise<unknown>>, ['install']);
+    // Anything a test sets on the context outlives the page.
+    lasting(page.context() as unknown as Record<string, (...args: unknown[]) => Promise<unknown>>, [
+      'route', 'routeWebSocket', 'routeFromHAR', 'addInitScript', 'exposeBinding', 'exposeFunction', 'grantPermissions',
+      'setGeolocation', 'setExtraHTTPHeaders', 'setOffline', 'addCookies', 'setDefaultTimeout', 'setDefaultNavigationTimeout',
+    ]);
   }
 }
