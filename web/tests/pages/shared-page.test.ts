@@ -36,9 +36,9 @@ describe('a shared page', () => {
     expect(await leftovers()).toEqual(CLEAN);
     expect(await t.page.evaluate((u) => fetch(u).then((r) => r.status), `${t.site.url}/leftover`)).toBe(404);
     expect((t.page as unknown as { listenerCount(n: string): number }).listenerCount('console')).toBe(0);
-    const shift = t.page.evaluate(() => new Promise((ok) => addEventListener('keydown', (e) => ok(e.shiftKey), { once: true })));
+    await t.page.evaluate(() => addEventListener('keydown', (e) => ((window as unknown as { shift: boolean }).shift = (e as KeyboardEvent).shiftKey)));
     await t.page.keyboard.press('a');
-    expect(await shift).toBe(false);
+    expect(await t.page.evaluate(() => (window as unknown as { shift?: boolean }).shift)).toBe(false);
   });
 
   it('installs a fake clock', async () => {
