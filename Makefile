@@ -12,9 +12,10 @@ setup:
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCR_WERROR=ON $(CMAKE_FLAGS)
 
+# The sanitizer build copies the seeds that the normal build made, when they are up to date.
 $(ASAN_BUILD)/build.ninja:
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCR_WERROR=ON -DCR_SANITIZE=ON \
-	  -DCR_BUILD_DESKTOP=OFF -DCR_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+	  -DCR_BUILD_DESKTOP=OFF -DCR_BUILD_BENCH=OFF -DCR_SEEDS_FROM=$(abspath $(BUILD))/resources $(CMAKE_FLAGS)
 
 build: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD)

@@ -14,7 +14,8 @@ if ((${#suites[@]} == 0)); then
 fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-export CR_WEB_DIST=$build/web-dist CR_PHONE_DIST=$build/resources/remote CR_CMD=$build/cr-cmd
+# As ctest runs them: without the screenshots for people to look at.
+export CR_WEB_DIST=$build/web-dist CR_PHONE_DIST=$build/resources/remote CR_CMD=$build/cr-cmd CR_SHOTS=off
 TIMEFORMAT='%R'
 printf '%-22s %6s %6s  %s\n' suite cases wall slowest
 for n in "${suites[@]}"; do

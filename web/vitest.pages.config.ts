@@ -11,6 +11,8 @@ export default defineConfig({
     fileParallelism: false,
     // The pages and the harness share the machine with other suites: a state or an
     // answer may take seconds to arrive on a small, busy machine.
-    expect: { poll: { timeout: 10000 } },
+    // A state that has arrived is seen within a few milliseconds: most polls pass within
+    // a page's frame or two, and every test waits on several.
+    expect: { poll: { timeout: 10000, interval: 15 } },
   },
 });

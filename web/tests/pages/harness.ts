@@ -9,6 +9,7 @@ import type { LiveState, RenderTheme, Slide } from '../../src/shared/types';
 import { COMMANDS } from '../../src/shared/commands';
 import { createFallbackFacade } from '../../src/shared/facade';
 import { launchBrowser, serveFolder, WEB_DIST, type StaticServer } from './browser';
+import { SharedPage } from './sharedPage';
 
 export const LIVE_URL = 'ws://127.0.0.1:4319/ws';
 export { launchBrowser, PHONE_DIST, serveFolder, WEB_DIST, type Route, type StaticServer } from './browser';
@@ -48,6 +49,14 @@ export class ScriptedChannel {
   dropAll() {
     for (const ws of this.connections) ws.close();
     this.connections = [];
+  }
+
+  // Forgets the previous page's connections and state, for a page reused by the next test.
+  reset() {
+    this.connections = [];
+    this.received = [];
+    this.state = null;
+    this.accepting = true;
   }
 }
 
@@ -113,11 +122,14 @@ export function liveState(extra: Partial<LiveState> = {}): LiveState {
   };
 }
 
-// Screenshots for a person to look at; they are never compared.
+// Screenshots for a person to look at; they are never compared. Each costs most of a
+// second on a busy small machine, so the runs that nobody looks at (ctest) turn them
+// off with CR_SHOTS=off; a suite run by hand takes them.
 export async function screenshot(page: Page, name: string): Promise<string> {
   const dir = process.env.CR_SHOTS_DIR ?? join(tmpdir(), 'cr-page-shots');
-  mkdirSync(dir, { recursive: true });
   const path = join(dir, `${name}.png`);
+  if (process.env.CR_SHOTS === 'off') return path;
+  mkdirSync(dir, { recursive: true });
   await page.screenshot({ path });
   return path;
 }
@@ -175,27 +187,26 @@ export interface DesktopPageTest {
   channel: ScriptedChannel;
 }
 
-// One browser and one server of the built pages per file; a fresh page with a
-// scripted live channel and generated media for each test.
+// One browser, one server of the built pages and one page per file, handed to each
+// test as a fresh page (sharedPage.ts) with a scripted live channel and generated media.
 export function useDesktopPages(viewport = { width: 1280, height: 720 }): DesktopPageTest {
   const t = {} as DesktopPageTest;
-  let context: import('playwright-core').BrowserContext | undefined;
+  const shared = new SharedPage(() => t.browser, viewport, () => t.site.url);
   beforeAll(async () => {
-    t.browser = await launchBrowser();
-    t.site = await serveFolder(WEB_DIST);
+    [t.browser, t.site] = await Promise.all([launchBrowser(), serveFolder(WEB_DIST)]);
   });
   afterAll(async () => {
+    await shared.close();
     await t.browser?.close();
     await t.site?.close();
   });
   beforeEach(async () => {
-    context = await t.browser.newContext({ viewport });
-    t.page = await context.newPage();
-    t.channel = await ScriptedChannel.attach(t.page);
-    await routeMedia(t.page);
+    t.page = await shared.next(async (page, fresh) => {
+      if (!fresh) return t.channel.reset();
+      t.channel = await ScriptedChannel.attach(page);
+      await routeMedia(page);
+    });
   });
-  afterEach(async () => {
-    await context?.close();
-  });
+  afterEach((ctx) => shared.finished(ctx.task.result?.state === 'fail'));
   return t;
 }

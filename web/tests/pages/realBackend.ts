@@ -1,15 +1,16 @@
 // The operator page on the real back end: the built page in chromium, its bridge
 // forwarding every command to the cr-cmd harness (real store, seeds and commands),
-// its live channel and media requests sent to the harness's own server. One harness
-// and one browser per test file; a fresh page for each test.
+// its live channel and media requests sent to the harness's own server. One harness,
+// one browser and one page per file, handed to each test as a fresh page (sharedPage.ts).
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, afterEach, beforeAll, beforeEach, expect } from 'vitest';
-import type { Browser, BrowserContext, Page } from 'playwright-core';
+import type { Browser, Page } from 'playwright-core';
 import { CrCmd } from './crCmd';
 import { launchBrowser, routeToHarness, serveFolder, WEB_DIST, type StaticServer } from './browser';
 import { forwardBridge, forwardEvents, LiveWatcher } from './harnessBridge';
+import { SharedPage } from './sharedPage';
 
 export { routeToHarness };
 
@@ -37,7 +38,7 @@ export interface RealBackend {
 
 export function useRealBackend(options: RealBackendOptions = {}): RealBackend {
   const t = { calls: [] } as unknown as RealBackend;
-  let context: BrowserContext | undefined;
+  const shared = new SharedPage(() => t.browser, options.viewport ?? { width: 1440, height: 900 }, () => t.site.url);
   beforeAll(async () => {
     t.data = mkdtempSync(join(tmpdir(), 'cr-real-'));
     let pickFile: string | undefined;
@@ -51,32 +52,36 @@ export function useRealBackend(options: RealBackendOptions = {}): RealBackend {
       serveFolder(WEB_DIST),
     ]);
     forwardEvents(t.cr, () => t.page);
+    t.open = async () => {
+      await t.page.goto(`${t.site.url}/index.html`);
+      await t.page.waitForSelector('.op-topbar');
+      await expect.poll(() => t.page.locator('.op-connection').textContent()).toBe('Live server');
+    };
   }, START_TIMEOUT);
   afterAll(async () => {
+    await shared.close();
     await t.browser?.close();
     await t.site?.close();
     await t.cr?.stop();
     rmSync(t.data, { recursive: true, force: true });
   });
   beforeEach(async () => {
-    t.calls = [];
-    context = await t.browser.newContext({ viewport: options.viewport ?? { width: 1440, height: 900 } });
-    t.page = await context.newPage();
-    await forwardBridge(t.page, t.cr, (m) => {
-      if (m.cmd !== 'debug:log') t.calls.push(m);
+    t.page = await shared.next(async (page, fresh) => {
+      if (fresh) {
+        await forwardBridge(page, t.cr, (m) => {
+          if (m.cmd !== 'debug:log') t.calls.push(m);
+        });
+        await routeToHarness(page, t.cr.port);
+      }
     });
-    await routeToHarness(t.page, t.cr.port);
+    // After the reset: the previous page sends nothing more.
+    t.calls = [];
     t.live = new LiveWatcher();
     await t.live.connect(t.cr.port);
-    t.open = async () => {
-      await t.page.goto(`${t.site.url}/index.html`);
-      await t.page.waitForSelector('.op-topbar');
-      await expect.poll(() => t.page.locator('.op-connection').textContent()).toBe('Live server');
-    };
   });
-  afterEach(async () => {
+  afterEach((ctx) => {
     t.live?.close();
-    await context?.close();
+    shared.finished(ctx.task.result?.state === 'fail');
   });
   return t;
 }
