@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { fitFontSize } from '../../src/shared/render/fit';
+import { bisect } from '../../src/shared/render/fit';
 import type { LiveState } from '../../src/shared/types';
 import { fakeDesktopBridge, liveState, screenshot, ScriptedChannel, useDesktopPages, SLIDES, THEME, type StaticServer } from './harness';
 
@@ -270,17 +270,17 @@ describe('output page', () => {
   });
 });
 
-// The fitting as it was before fitted sizes were remembered: a fresh search (the
-// renderer's own, its source sent into the page) on the shown element, restoring its size.
+// The fitting as it was before sizes were remembered and the cap tried first: the full
+// bisection (the renderer's own, its source sent into the page) on the shown element.
 function freshFit([source, factor]: [string, number]): { shown: number; fresh: number } {
-  const search = new Function(`return (${source})`)() as typeof fitFontSize;
+  const search = new Function(`return (${source})`)() as typeof bisect;
   const el = document.querySelector('[data-cr-layer="in"] [data-cr-fit]') as HTMLElement;
   const box = el.parentElement!;
   const cs = getComputedStyle(box);
   const h = box.clientHeight - parseFloat(cs.paddingTop) - parseFloat(cs.paddingBottom);
   const w = box.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight);
   const shown = el.style.fontSize;
-  const best = search((px) => ((el.style.fontSize = `${px}px`), { scrollHeight: el.scrollHeight, scrollWidth: el.scrollWidth }), h, w, factor);
+  const best = search((px) => ((el.style.fontSize = `${px}px`), el.scrollHeight <= h && el.scrollWidth <= w), (h * factor) / 100);
   // Compared as the style holds them: both rounded the same way.
   el.style.fontSize = `${best}px`;
   const fresh = el.style.fontSize;
@@ -316,7 +316,7 @@ describe('output page fitting', () => {
           channel.send(state(i, percent, ++rev));
           await page.waitForFunction((id) => document.querySelector('.cr-output-canvas')?.getAttribute('data-content-key') === `slide:${id}`, slides[i].id);
           await page.waitForFunction(() => document.querySelectorAll('[data-cr-layer] [data-cr-fit]').length === 1);
-          const fit = await page.evaluate(freshFit, [fitFontSize.toString(), (9 * percent) / 100] as [string, number]);
+          const fit = await page.evaluate(freshFit, [bisect.toString(), (9 * percent) / 100] as [string, number]);
           expect(fit.shown, `${slides[i].id} at ${width}x${height}, ${percent} %`).toBe(fit.fresh);
           seen.push(`${fit.shown}`);
         }
