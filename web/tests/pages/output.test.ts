@@ -323,7 +323,8 @@ describe('output page fitting', () => {
       }
     }
     // The table really tries different sizes.
-    expect(new Set(seen).size, seen.join(" ")).toBeGreaterThan(12);
+    expect(new Set(seen).size, seen.join(' ')).toBeGreaterThan(12);
+    await screenshot(page, 'output-fitted-subtitle');
   });
 });
 
