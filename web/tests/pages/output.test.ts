@@ -1,5 +1,6 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
+import { bisect } from '../../src/shared/render/fit';
 import type { LiveState } from '../../src/shared/types';
 import { fakeDesktopBridge, liveState, screenshot, ScriptedChannel, useDesktopPages, SLIDES, THEME, type StaticServer } from './harness';
 
@@ -266,6 +267,64 @@ describe('output page', () => {
     expect(canvas.width).toBeCloseTo(1000, 0);
     expect(canvas.height).toBeCloseTo(562.5, 0);
     expect(canvas.y).toBeCloseTo((1000 - 562.5) / 2, 0);
+  });
+});
+
+// The fitting as it was before sizes were remembered and the cap tried first: the full
+// bisection (the renderer's own, its source sent into the page) on the shown element.
+function freshFit([source, factor]: [string, number]): { shown: number; fresh: number } {
+  const search = new Function(`return (${source})`)() as typeof bisect;
+  const el = document.querySelector('[data-cr-layer="in"] [data-cr-fit]') as HTMLElement;
+  const box = el.parentElement!;
+  const cs = getComputedStyle(box);
+  const h = box.clientHeight - parseFloat(cs.paddingTop) - parseFloat(cs.paddingBottom);
+  const w = box.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight);
+  const shown = el.style.fontSize;
+  const best = search((px) => ((el.style.fontSize = `${px}px`), el.scrollHeight <= h && el.scrollWidth <= w), (h * factor) / 100);
+  // Compared as the style holds them: both rounded the same way.
+  el.style.fontSize = `${best}px`;
+  const fresh = el.style.fontSize;
+  el.style.fontSize = shown;
+  return { shown: parseFloat(shown), fresh: parseFloat(fresh) };
+}
+
+describe('output page fitting', () => {
+  const theme = { ...THEME, transitionType: 'none', transitionMs: 0 };
+  const verse = (n: number) => Array.from({ length: n }, (_, i) => `Line ${i + 1} of a long verse that goes on`);
+  const texts: Array<[string, string[], string?]> = [
+    ['short', ['Alleluia']],
+    ['four lines', SLIDES[0].lines],
+    ['eight lines', verse(8)],
+    ['thirteen lines', verse(13)],
+    ['a paragraph', [SLIDES[0].lines.join(', ').repeat(5)]],
+    ['an unbroken word', ['Hallelujah'.repeat(12)]],
+    ['with a subtitle', verse(9), 'John 1:1'],
+  ];
+  const slides = texts.map(([id, lines, subtitle]) => ({ id, lines, subtitle, label: id, theme }));
+
+  it('chooses the same size as a fresh search, for new texts and texts shown before, in two window sizes and two text sizes', async () => {
+    const state = (i: number, fontSizePercent: number, rev: number) =>
+      liveState({ rev, activeSlides: slides.map((s) => ({ ...s, theme: { ...theme, fontSizePercent } })), currentSlideIndex: i });
+    let rev = 1;
+    await openOutput(null);
+    const seen: string[] = [];
+    for (const [width, height] of [[1440, 900], [1000, 700]]) {
+      await page.setViewportSize({ width, height });
+      for (const percent of [100, 70]) {
+        // Each text twice: the second time its size is remembered.
+        for (const i of [...slides.keys(), ...slides.keys()]) {
+          channel.send(state(i, percent, ++rev));
+          await page.waitForFunction((id) => document.querySelector('.cr-output-canvas')?.getAttribute('data-content-key') === `slide:${id}`, slides[i].id);
+          await page.waitForFunction(() => document.querySelectorAll('[data-cr-layer] [data-cr-fit]').length === 1);
+          const fit = await page.evaluate(freshFit, [bisect.toString(), (9 * percent) / 100] as [string, number]);
+          expect(fit.shown, `${slides[i].id} at ${width}x${height}, ${percent} %`).toBe(fit.fresh);
+          seen.push(`${fit.shown}`);
+        }
+      }
+    }
+    // The table really tries different sizes.
+    expect(new Set(seen).size, seen.join(' ')).toBeGreaterThan(12);
+    await screenshot(page, 'output-fitted-subtitle');
   });
 });
 

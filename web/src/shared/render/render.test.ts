@@ -52,6 +52,18 @@ describe('fitFontSize', () => {
     expect(tries).toBeGreaterThan(0);
   });
 
+  it('tries one size for a text that fits at the cap, the size the full search would find', () => {
+    let tries = 0;
+    const atCap = fitFontSize((px) => (tries++, text(1, 5)(px)), 1080, 1920, 9);
+    expect(tries).toBe(1);
+    // The full search, forced by refusing the first try, lands on that same size.
+    let first = true;
+    const searched = fitFontSize((px) => (first ? ((first = false), { scrollHeight: 1e9, scrollWidth: 0 }) : text(1, 5)(px)), 1080, 1920, 9);
+    expect(searched).toBe(atCap);
+    expect(atCap).toBeLessThanOrEqual(97.2);
+    expect(atCap).toBeGreaterThan(97.2 - 0.0972);
+  });
+
   it('never tries more than 24 sizes', () => {
     let tries = 0;
     fitFontSize((px) => (tries++, { scrollHeight: px * Math.PI, scrollWidth: 0 }), 1e9, 1e9, 100);

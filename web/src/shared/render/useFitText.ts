@@ -1,5 +1,6 @@
 import { useLayoutEffect, useRef } from 'react';
 import { fitFontSize } from './fit';
+import { cachedFit, fitKey, rememberFit } from './fitCache';
 
 function innerSize(box: HTMLElement): { h: number; w: number } {
   const cs = getComputedStyle(box);
@@ -15,6 +16,12 @@ export function fitElement(el: HTMLElement, factor: number): void {
   if (!box) return;
   const { h, w } = innerSize(box);
   if (!(h > 0) || !(w > 0)) return;
+  const key = fitKey(el, box, h, w, factor);
+  const known = cachedFit(key);
+  if (known !== undefined) {
+    el.style.fontSize = `${known}px`;
+    return;
+  }
   const best = fitFontSize(
     (px) => {
       el.style.fontSize = `${px}px`;
@@ -25,6 +32,7 @@ export function fitElement(el: HTMLElement, factor: number): void {
     factor,
   );
   el.style.fontSize = `${best}px`;
+  rememberFit(key, best);
 }
 
 export function useFitText<T extends HTMLElement = HTMLDivElement>(lines: readonly string[], factor: number, enabled = true) {
