@@ -24,8 +24,10 @@ function(cr_tests name dir)
   # No folder is compiled in (testing/build_paths.hpp finds them), so that another
   # checkout's build reuses the cached compilations.
   target_link_libraries(${name}_tests PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "CR_RESOURCES=${CR_RESOURCES_OUT}")
+  # One test per executable: most of a sanitized test process's time is loading its
+  # libraries, paid once here rather than once per case (`--gtest_filter` picks cases).
+  add_test(NAME ${name}_tests COMMAND ${name}_tests WORKING_DIRECTORY $<TARGET_FILE_DIR:${name}_tests>)
+  set_tests_properties(${name}_tests PROPERTIES ENVIRONMENT "CR_RESOURCES=${CR_RESOURCES_OUT}")
 endfunction()
 
 # cr_app_module(NAME DIR DEPS...): a static library from DIR/*.cpp (tests excluded),
