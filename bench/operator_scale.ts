@@ -14,7 +14,8 @@
 // Needs a build: build/web-dist and build/cr-cmd (CR_WEB_DIST and CR_CMD name others).
 //
 // How each figure is taken is in operator_scale_probe.ts: from the input event's
-// timeStamp to the frame painted after the expected DOM appears: for a key its keydown,
+// timeStamp to the frame painted after the expected DOM appears (and to the live state
+// reaching the page, where the input makes one): for a key its keydown,
 // for a double-click its dblclick (the second click's release; the first click's
 // preview has been sent by then, as it is by a person). Inputs are Playwright's
 // keyboard and mouse; each waits for the page to go quiet after the one before. The
@@ -47,6 +48,8 @@ const NARROW = 'watts';
 
 interface Sample {
   ms: number;
+  // From the input to its live state reaching the page (NaN: no live state).
+  toStateMs: number;
   longTaskMs: number;
   commands: number;
   label?: string;
@@ -146,7 +149,7 @@ class Bench {
     }
     await this.settle();
     const longTaskMs = await this.page.evaluate(([a, b]) => (window as unknown as { __bench: Probe }).__bench.longTaskMs(a, b), [t.t0, t.paint] as const);
-    this.record(measure, { ms: t.paint - t.t0, longTaskMs, commands: this.commandsSent - sent, label });
+    this.record(measure, { ms: t.paint - t.t0, toStateMs: t.state - t.t0, longTaskMs, commands: this.commandsSent - sent, label });
     return true;
   }
 
@@ -237,7 +240,7 @@ async function openPage(browser: HarnessRun['browser'], cr: CrCmd, siteUrl: stri
 
 // Rows of the table, then the other figures (label, JSON key, value, text), then one JSON line.
 function report(bench: Bench, figures: Array<[string, string, number, string]>) {
-  const rows: string[] = ['| measure | n | p50 | p95 | max | goal | long tasks p50 / p95 | commands each |', '|---|---|---|---|---|---|---|---|'];
+  const rows: string[] = ['| measure | n | p50 | p95 | max | goal | long tasks p50 / p95 | commands each | live state in page p50 / p95 |', '|---|---|---|---|---|---|---|---|---|'];
   const measures: Record<string, unknown> = {};
   const ms = (v: number) => `${v.toFixed(0)} ms`;
   const add = (name: string, key: string, samples: Sample[]) => {
@@ -248,7 +251,9 @@ function report(bench: Bench, figures: Array<[string, string, number, string]>) 
     const goal = GOALS[name];
     const met = goal ? (stats[goal.p] <= goal.ms ? ' ✓' : ' ✗') : '';
     const commands = samples.reduce((a, s) => a + s.commands, 0) / samples.length;
-    rows.push(`| ${name} | ${stats.n} | ${ms(stats.p50)} | ${ms(stats.p95)} | ${ms(stats.max)} | ${goal?.text ?? ''}${met} | ${ms(stats.longTaskP50)} / ${ms(stats.longTaskP95)} | ${commands.toFixed(1)} |`);
+    const toState = samples.map((s) => s.toStateMs).filter((x) => !Number.isNaN(x));
+    const stateText = toState.length === samples.length ? `${ms(percentile(toState, 50))} / ${ms(percentile(toState, 95))}` : '';
+    rows.push(`| ${name} | ${stats.n} | ${ms(stats.p50)} | ${ms(stats.p95)} | ${ms(stats.max)} | ${goal?.text ?? ''}${met} | ${ms(stats.longTaskP50)} / ${ms(stats.longTaskP95)} | ${commands.toFixed(1)} | ${stateText} |`);
     const round = (x: number) => Math.round(x * 10) / 10;
     measures[key] = { ...Object.fromEntries(Object.entries(stats).map(([k, x]) => [k, round(x)])), commands: round(commands) };
   };
@@ -290,7 +295,7 @@ runOnHarness(WEB_DIST, async ({ cr, browser, site }) => {
       await opened?.context.close();
       commandsSent = 0;
       opened = await openPage(browser, cr, site.url, loadExpect, onCommand);
-      loads.push({ ms: opened.ms, longTaskMs: opened.longTaskMs, commands: commandsSent });
+      loads.push({ ms: opened.ms, toStateMs: NaN, longTaskMs: opened.longTaskMs, commands: commandsSent });
     }
     const page = opened!.page;
     forwardEvents(cr, () => page);

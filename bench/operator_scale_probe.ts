@@ -25,6 +25,9 @@ export interface Timing {
   t0: number;
   dom: number;
   paint: number;
+  // When the live-channel message that the DOM followed reached the page (the last
+  // one before the DOM matched), or NaN when none came after the input.
+  state: number;
   error?: string;
 }
 
@@ -41,6 +44,20 @@ export const SHOWN_BEFORE = 'shown before the input';
 
 export function installProbe(loadExpect: Expect[] | null) {
   const longTasks: Array<{ start: number; end: number }> = [];
+  // Arrival of every live-channel message: what of an input's time passed before its
+  // state reached the page (the harness, the bench's socket routing) and what after.
+  const messages: number[] = [];
+  const Socket = window.WebSocket;
+  window.WebSocket = class extends Socket {
+    constructor(url: string | URL, protocols?: string | string[]) {
+      super(url, protocols);
+      this.addEventListener('message', () => messages.push(performance.now()));
+    }
+  };
+  const stateBefore = (t0: number, dom: number) => {
+    const at = messages.filter((m) => m <= dom).pop();
+    return at !== undefined && at >= t0 ? at : NaN;
+  };
   new PerformanceObserver((list) => {
     for (const e of list.getEntries()) longTasks.push({ start: e.startTime, end: e.startTime + e.duration });
   }).observe({ type: 'longtask', buffered: true });
@@ -89,7 +106,8 @@ export function installProbe(loadExpect: Expect[] | null) {
         done = true;
         observer.disconnect();
         clearTimeout(timer);
-        requestAnimationFrame(() => setTimeout(() => resolve({ t0: started() ?? 0, dom, paint: performance.now() })));
+        const t0 = started() ?? 0;
+        requestAnimationFrame(() => setTimeout(() => resolve({ t0, dom, paint: performance.now(), state: stateBefore(t0, dom) })));
       };
       const check = () => {
         if (!done && started() !== null && allHold(cs)) finish(performance.now());
@@ -99,7 +117,7 @@ export function installProbe(loadExpect: Expect[] | null) {
       const timer = setTimeout(() => {
         done = true;
         observer.disconnect();
-        resolve({ t0: started() ?? 0, dom: NaN, paint: NaN, error: `not shown within ${timeoutMs} ms: ${describe(cs)}` });
+        resolve({ t0: started() ?? 0, dom: NaN, paint: NaN, state: NaN, error: `not shown within ${timeoutMs} ms: ${describe(cs)}` });
       }, timeoutMs);
     });
 
@@ -108,7 +126,7 @@ export function installProbe(loadExpect: Expect[] | null) {
     arm(cs, eventType) {
       if (allHold(cs)) {
         // SHOWN_BEFORE's text: this body runs in the page, out of reach of the module.
-        pending = Promise.resolve({ t0: NaN, dom: NaN, paint: NaN, error: `shown before the input: ${JSON.stringify(cs).slice(0, 200)}` });
+        pending = Promise.resolve({ t0: NaN, dom: NaN, paint: NaN, state: NaN, error: `shown before the input: ${JSON.stringify(cs).slice(0, 200)}` });
         return;
       }
       let t0: number | null = null;
@@ -120,7 +138,7 @@ export function installProbe(loadExpect: Expect[] | null) {
       window.addEventListener(eventType, onEvent, true);
       pending = waitFor(cs, () => t0, 15000);
     },
-    result: () => pending ?? Promise.resolve({ t0: NaN, dom: NaN, paint: NaN, error: 'not armed' }),
+    result: () => pending ?? Promise.resolve({ t0: NaN, dom: NaN, paint: NaN, state: NaN, error: 'not armed' }),
     longTaskMs: (from, to) => longTasks.reduce((sum, t) => sum + Math.max(0, Math.min(t.end, to) - Math.max(t.start, from)), 0),
     load: loadExpect ? waitFor(loadExpect, () => 0, 60000) : null,
   };
