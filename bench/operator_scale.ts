@@ -6,7 +6,7 @@
 // against the goals, the JS heap and DOM size after loading, the long tasks during
 // each input, and one JSON line (BENCH_JSON …) for comparing runs.
 //
-//   cd web && node_modules/.bin/vite-node ../bench/operator_scale.ts [--quick] [--rounds=N]
+//   cd web && node_modules/.bin/vite-node ../bench/operator_scale.ts [--quick] [--rounds=N] [--routed]
 //   taskset -c 0,1 node_modules/.bin/vite-node ../bench/operator_scale.ts   (two cores)
 //
 // --quick: a few rounds of each, for trying a change; --rounds=N: N loads (default 5;
@@ -19,9 +19,10 @@
 // for a double-click its dblclick (the second click's release; the first click's
 // preview has been sent by then, as it is by a person). Inputs are Playwright's
 // keyboard and mouse; each waits for the page to go quiet after the one before. The
-// page's commands pass through node to the harness and its live channel through
-// Playwright's WebSocket routing, both a little slower than the program's own bridge:
-// the "bridge round trip" line gives that floor.
+// page's commands pass through node to the harness, a little slower than the program's
+// own bridge (the "bridge round trip" line gives that floor); its live channel goes
+// straight to the harness's server (--routed: through Playwright's socket routing, as
+// in the page tests).
 import { loadavg, tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import type { CrCmd } from '../web/tests/pages/crCmd';
@@ -36,6 +37,9 @@ type Page = Parameters<typeof forwardBridge>[0];
 const WEB_DIST = resolve(process.env.CR_WEB_DIST ?? join(__dirname, '../build/web-dist'));
 const flag = (name: string) => process.argv.find((a) => a.startsWith(`--${name}=`))?.split('=')[1];
 const QUICK = process.argv.includes('--quick');
+// The live channel through Playwright's socket routing (as the page tests have it)
+// rather than the page's own socket straight to the harness.
+const ROUTED = process.argv.includes('--routed');
 const LOADS = Number(flag('rounds') ?? (QUICK ? 2 : 5));
 const ROUNDS = { keys: 6 * LOADS, doubleClicks: 4 * LOADS, nextSlides: 8 * LOADS };
 const LIBRARY = { songs: 3000, sermons: 300, rows: 60 };
@@ -223,13 +227,27 @@ class Bench {
   }
 }
 
+// The page's live channel goes straight to the harness's server, as the program's goes
+// to its own; the pages' own port is the program's default, which the harness may not have.
+async function connectLiveChannel(page: Page, port: number) {
+  await page.addInitScript((p) => {
+    const Socket = window.WebSocket;
+    window.WebSocket = class extends Socket {
+      constructor(url: string | URL, protocols?: string | string[]) {
+        super(String(url).replace('ws://127.0.0.1:4319/', `ws://127.0.0.1:${p}/`), protocols);
+      }
+    };
+  }, port);
+}
+
 async function openPage(browser: HarnessRun['browser'], cr: CrCmd, siteUrl: string, loadExpect: Expect[], onCommand: () => void) {
   const context = await browser.newContext({ viewport: { width: 1440, height: 900 } });
   const page = await context.newPage();
   await forwardBridge(page, cr, (m) => {
     if (m.cmd !== 'debug:log') onCommand();
   });
-  await routeToHarness(page, cr.port);
+  if (ROUTED) await routeToHarness(page, cr.port);
+  else await connectLiveChannel(page, cr.port);
   await page.addInitScript(installProbe, loadExpect);
   await page.goto(`${siteUrl}/index.html`);
   const t = await page.evaluate(() => (window as unknown as { __bench: Probe }).__bench.load!);
