@@ -103,6 +103,11 @@ export async function routeToHarness(page: Page, port: number) {
   });
   await page.route(`${DESKTOP_ORIGIN}/**`, async (route) => {
     const url = route.request().url().replace(DESKTOP_ORIGIN, `http://127.0.0.1:${port}`);
-    await route.fulfill({ response: await route.fetch({ url }) });
+    // A page reloaded or closed mid-request has no use for the answer.
+    try {
+      await route.fulfill({ response: await route.fetch({ url }) });
+    } catch {
+      await route.abort().catch(() => {});
+    }
   });
 }

@@ -89,11 +89,15 @@ export function VirtualRows({ count, scroller, className, renderRow, overscan = 
     const b = box.current;
     if (!s || !b) return;
     s.addEventListener('scroll', refresh, { passive: true });
+    // Focus moving to the last rendered row scrolls it into view at once; the window
+    // follows then rather than at the scroll event, so fast Tabs do not leave the rows.
+    b.addEventListener('focusin', refresh);
     const resized = typeof ResizeObserver === 'undefined' ? null : new ResizeObserver(refresh);
     resized?.observe(s);
     resized?.observe(b);
     return () => {
       s.removeEventListener('scroll', refresh);
+      b.removeEventListener('focusin', refresh);
       resized?.disconnect();
     };
   }, [scroller, refresh]);
