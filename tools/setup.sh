@@ -11,7 +11,7 @@ packages=(
   libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus dbus-x11 chromium chromium-headless-shell fonts-noto-color-emoji librsvg2-bin zbar-tools openssl python3
   gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-tools
-  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils openbox x11-utils
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils openbox x11-utils gdb
   sword-text-web sword-text-kjv sword-text-sparv libsword-utils
   python3 python3-cairo libvips-tools fonts-dejavu-core
   nodejs npm

@@ -23,9 +23,18 @@ bool from_own_page(PlatformApp& app, const std::string& label) {
   return uri && std::string_view(uri).rfind(prefix, 0) == 0;
 }
 
-void answer(WebKitScriptMessageReply* reply, JSCContext* ctx, const CommandResult& result) {
+// The context that answers are built in, the program's own for its whole run. The
+// message's context belongs to the engine, which may drop it while a command is
+// pending; a reference kept past the handler would leave the last release, and the
+// teardown of a whole JavaScript machine, to the reply.
+JSCContext* answer_context() {
+  static JSCContext* ctx = jsc_context_new();
+  return ctx;
+}
+
+void answer(WebKitScriptMessageReply* reply, const CommandResult& result) {
   std::string text = reply_envelope(result);
-  JSCValue* value = jsc_value_new_string(ctx, text.c_str());
+  JSCValue* value = jsc_value_new_string(answer_context(), text.c_str());
   webkit_script_message_reply_return_value(reply, value);
   g_object_unref(value);
 }
@@ -44,21 +53,18 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
   char* raw = jsc_value_to_string(value);
   std::string text = raw ? raw : "";
   g_free(raw);
-  JSCContext* ctx = jsc_value_get_context(value);
   auto msg = parse_command_message(text);
   if (!msg) {
-    answer(reply, ctx, unexpected(msg.error()));
+    answer(reply, unexpected(msg.error()));
     return TRUE;
   }
   webkit_script_message_reply_ref(reply);
-  g_object_ref(ctx);
   CommandCall call{std::move(msg->name), std::move(msg->body), d->label, nullptr};
-  call.respond = [reply, ctx](CommandResult r) {
+  call.respond = [reply](CommandResult r) {
     // Asynchronous commands answer from a worker; the reply belongs to the main thread.
-    run_on_main([reply, ctx, r = std::move(r)] {
-      answer(reply, ctx, r);
+    run_on_main([reply, r = std::move(r)] {
+      answer(reply, r);
       webkit_script_message_reply_unref(reply);
-      g_object_unref(ctx);
     });
   };
   dispatch_or_refuse(app.dispatcher, std::move(call));

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <thread>
 
 #include "commands/commands.hpp"
 #include "platform/platform_app.hpp"
@@ -40,6 +41,14 @@ CommandOutcome pick(CommandContext& ctx) {
   return out;
 }
 
+// `v`, answered `ms` milliseconds after the call.
+CommandOutcome answer_later(CommandContext& ctx) {
+  CR_ASSIGN(std::int64_t ms, ctx.args.integer("ms"));
+  CR_ASSIGN(Json v, ctx.args.any("v"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  return v;
+}
+
 CommandOutcome panic(CommandContext&) { fatal_error("forced broken invariant"); }
 
 }  // namespace
@@ -54,6 +63,7 @@ int main() {
   options.commands.push_back({"test:report", Needs::nothing, false, report});
   options.commands.push_back({"test:emit", Needs::nothing, false, emit});
   options.commands.push_back({"test:pickMedia", Needs::nothing, true, pick});
+  options.commands.push_back({"test:answerLater", Needs::nothing, true, answer_later});
   options.commands.push_back({"test:panic", Needs::nothing, false, panic});
   const char* page = std::getenv("CR_TEST_PAGE");
   std::string start_page = page ? page : "index.html";

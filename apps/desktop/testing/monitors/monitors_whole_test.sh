@@ -51,30 +51,24 @@ Section "Screen"
 EndSection
 EOF
 
-# The first free display number; another server may take one between the look
-# and the start, so a server that ends at once makes us try the next.
-display=""
-for n in $(seq 40 99); do
-  [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-  Xorg ":$n" -noreset -nolisten tcp -sharevts -novtswitch -config "$work/xorg.conf" \
-    -logfile "$work/xorg.log" >"$work/xorg.out" 2>&1 &
-  xorg=$!
-  until DISPLAY=":$n" xrandr >/dev/null 2>&1; do
-    kill -0 "$xorg" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$xorg" 2>/dev/null; then
-    started+=("$xorg")
-    display=":$n"
-    break
-  fi
-  wait "$xorg" 2>/dev/null
+# The server takes the first free display number itself (a socket that only one
+# server can bind) and writes it to the file once it accepts connections; two runs
+# started together then never share one server.
+Xorg -displayfd 3 -noreset -nolisten tcp -sharevts -novtswitch -config "$work/xorg.conf" \
+  -logfile "$work/xorg.log" 3>"$work/display" >"$work/xorg.out" 2>&1 &
+xorg=$!
+started+=("$xorg")
+until [[ -s "$work/display" ]]; do
+  kill -0 "$xorg" 2>/dev/null || break
+  sleep 0.1
 done
-if [[ -z "$display" ]]; then
+display=$(head -n1 "$work/display" 2>/dev/null)
+if [[ ! "$display" =~ ^[0-9]+$ ]] || ! DISPLAY=":$display" xrandr >/dev/null 2>&1; then
   echo "FAILED: no X server with the dummy driver could start"
   cat "$work/xorg.out" "$work/xorg.log" 2>/dev/null | tail -n 30
   exit 1
 fi
+display=":$display"
 export DISPLAY=$display
 
 # The laptop's panel as primary, the projector to its right.
