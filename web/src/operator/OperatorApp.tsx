@@ -20,14 +20,14 @@ import { SchedulePanel } from './live/SchedulePanel';
 import { SlidesGrid } from './live/SlidesGrid';
 import { LivePanel } from './live/LivePanel';
 import { WithLive } from './live/WithLive';
-import { lazyPanel, prefetchPanelsAfterFirstFrame } from './lazyPanel';
+import { lazyDialog, prefetchPanelsAfterFirstFrame } from './lazyPanel';
 
 // The rail and the editors draw only when their own inputs change, not with the shell.
 const Rail = memo(ResourceRail);
-const SongEditor = memo(lazyPanel(() => import('./song/SongEditor').then((m) => m.SongEditor)));
-const SermonEditor = memo(lazyPanel(() => import('./sermons/SermonEditor').then((m) => m.SermonEditor)));
-const SettingsDialog = memo(lazyPanel(() => import('./settings/SettingsDialog').then((m) => m.SettingsDialog)));
-const CountdownDialog = memo(lazyPanel(() => import('./countdown/CountdownDialog').then((m) => m.CountdownDialog)));
+const SongEditor = memo(lazyDialog(() => import('./song/SongEditor').then((m) => m.SongEditor)));
+const SermonEditor = memo(lazyDialog(() => import('./sermons/SermonEditor').then((m) => m.SermonEditor)));
+const SettingsDialog = memo(lazyDialog(() => import('./settings/SettingsDialog').then((m) => m.SettingsDialog)));
+const CountdownDialog = memo(lazyDialog(() => import('./countdown/CountdownDialog').then((m) => m.CountdownDialog)));
 
 const NO_THEMES: Theme[] = [];
 
