@@ -333,6 +333,25 @@ describe('media panel: a library of thousands', () => {
     await expect.poll(() => page.locator('[data-cr-viewer] .media-viewer-name').textContent()).toBe(MANY[index + 1].fileName);
   });
 
+  it('the focus on a card far down stays while the wheel takes the grid to the top; Tab goes on to the next row', async () => {
+    await openMedia(MANY);
+    await expect.poll(seen).toContain('vid-0');
+    await scrollToFraction(0.8);
+    await expect.poll(async () => (await seen()).length).toBeGreaterThan(4);
+    // The second card of a row: its Delete button is the row's last stop for Tab.
+    const index = (await seen()).map((id) => MANY.findIndex((a) => a.id === id)).find((i) => i % 2 === 1)!;
+    await card(MANY[index].id).getByRole('button', { name: 'Delete' }).focus();
+    const b = (await scroller().boundingBox())!;
+    await page.mouse.move(b.x + b.width / 2, b.y + b.height / 2);
+    await page.mouse.wheel(0, -1_000_000);
+    await expect.poll(seen).toContain('vid-0');
+    const focused = () => page.evaluate(() => [document.activeElement!.className, document.activeElement!.closest<HTMLElement>('[data-cr-media]')?.dataset.crMedia]);
+    expect(await focused()).toEqual(['media-delete', MANY[index].id]);
+    await page.keyboard.press('Tab');
+    expect(await focused()).toEqual(['media-thumb', MANY[index + 1].id]);
+    await expect.poll(seen).toContain(MANY[index + 1].id);
+  });
+
   it('scrolls to the last row whole, over rows of two heights', async () => {
     await openMedia(MANY);
     await expect.poll(seen).toContain('vid-0');

@@ -149,6 +149,55 @@ describe('songs list: a library of thousands', () => {
     expect(await seenIds()).toContain('lib-75');
   });
 
+  const focused = () => page.evaluate(() => (document.activeElement as HTMLElement).dataset.crSong ?? document.activeElement!.tagName);
+  const scrollTop = () => list().evaluate((e) => e.scrollTop);
+
+  it('End and Home scroll the whole list with the focus kept on its row; Page Up and ↑ act after End', async () => {
+    await openLibrary();
+    await expect.poll(seenIds).toContain('lib-0');
+    await box().click();
+    for (let i = 0; i < 3; i++) await page.keyboard.press('Tab');
+    expect(await focused()).toBe('lib-2');
+
+    await page.keyboard.press('End');
+    await expect.poll(seenIds).toContain('lib-2999');
+    expect(await focused()).toBe('lib-2');
+    await page.keyboard.press('Home');
+    await expect.poll(scrollTop).toBe(0);
+    expect(await seenIds()).toContain('lib-2');
+    expect(await focused()).toBe('lib-2');
+
+    await page.keyboard.press('End');
+    await expect.poll(seenIds).toContain('lib-2999');
+    const bottom = await scrollTop();
+    const view = await list().evaluate((e) => e.clientHeight);
+    await page.keyboard.press('PageUp');
+    await expect.poll(scrollTop).toBeLessThan(bottom - view / 2);
+    const paged = await scrollTop();
+    await page.keyboard.press('ArrowUp');
+    await expect.poll(scrollTop).toBeLessThan(paged);
+    expect(await focused()).toBe('lib-2');
+  });
+
+  it.each([
+    ['Tab', 'lib-6', 'dark'],
+    ['Shift+Tab', 'lib-4', 'light'],
+  ])('%s after the wheel took the focused row out of view goes on from that row, to %s (%s)', async (key, next, uiTheme) => {
+    await openLibrary({ settings: { uiTheme } });
+    await expect.poll(seenIds).toContain('lib-0');
+    await page.locator('[data-cr-song="lib-5"]').focus();
+    const b = (await list().boundingBox())!;
+    await page.mouse.move(b.x + b.width / 2, b.y + b.height / 2);
+    await page.mouse.wheel(0, 20_000);
+    // Far down: the rows in view are hundreds past the focused one.
+    await expect.poll(async () => Number((await seenIds())[0]?.slice(4))).toBeGreaterThan(300);
+    expect(await focused()).toBe('lib-5');
+    await page.keyboard.press(key);
+    expect(await focused()).toBe(next);
+    await expect.poll(seenIds).toContain(next);
+    await screenshot(page, `songs-tab-after-wheel-${uiTheme}`);
+  });
+
   // Every list the page draws while the answers come, as the first titles shown.
   const recordDrawn = () =>
     list().evaluate((e) => {

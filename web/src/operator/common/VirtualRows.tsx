@@ -1,5 +1,6 @@
 import { useCallback, useImperativeHandle, useLayoutEffect, useRef, useState, type ReactNode, type Ref } from 'react';
-import { rowOffsets, rowWindow, sameWindow, scrollToShow, type RowWindow } from './rowWindow';
+import { heldRows, watchPresses } from './heldRows';
+import { rowOffsets, rowRuns, rowWindow, sameRuns, scrollToShow, type RowRun } from './rowWindow';
 
 export interface VirtualRowsHandle {
   // Scrolls the least that shows the row whole, whether it is rendered or not.
@@ -29,18 +30,44 @@ interface Layout {
   boxTop: number;
 }
 
-// The rows rendered and the padding that stands for those above and below them.
-interface Shown extends RowWindow {
-  above: number;
+// The rows rendered, in runs, and the padding that stands for those below the last.
+interface Shown {
+  runs: RowRun[];
   below: number;
 }
 
-const sameShown = (a: Shown, b: Shown) => sameWindow(a, b) && a.above === b.above && a.below === b.below;
+const sameShown = (a: Shown, b: Shown) => a.below === b.below && sameRuns(a.runs, b.runs);
+
+// The runs' rows with a spacer between runs, and each child's row index (-1 for a
+// spacer). A shorter answer renders at once within its count; the next measure moves
+// the window.
+function renderRuns(runs: readonly RowRun[], count: number, renderRow: (index: number) => ReactNode) {
+  const rows: ReactNode[] = [];
+  const indices: number[] = [];
+  for (const run of runs) {
+    const end = Math.min(run.end, count);
+    if (run.start >= end) break;
+    if (rows.length > 0) {
+      // Keyed by the row after it, so no row ever moves past a spacer in the DOM.
+      rows.push(<div key={`cr-skip:${run.start}`} aria-hidden data-cr-skip="" style={{ flex: 'none', height: run.skipped }} />);
+      indices.push(-1);
+    }
+    for (let i = run.start; i < end; i++) {
+      rows.push(renderRow(i));
+      indices.push(i);
+    }
+  }
+  return { rows, indices };
+}
 
 // A long list that keeps only the rows in view (and a margin) in the page: padding
 // above and below stands for the others, so the scroll bar and the scroll position
 // are the whole list's. Rows are measured as they show, so the text size and the
 // rail's width may change them; rows not yet seen count as the mean of those seen.
+// The rows a user holds stay in the page wherever the list scrolls: the focused row
+// with its neighbours (so End, Home and Tab act as in a full list) and the row pressed
+// (a drag's source, whose data the drop reads). They stay in the one children array,
+// with spacers for the rows between, so they keep their React identity and DOM node.
 export function VirtualRows({ count, scroller, className, renderRow, overscan = 8, handle }: VirtualRowsProps) {
   const box = useRef<HTMLDivElement>(null);
   const layout = useRef<Layout>({ sizes: [], offsets: [0], gap: 0, width: 0, boxTop: 0 });
@@ -48,7 +75,11 @@ export function VirtualRows({ count, scroller, className, renderRow, overscan = 
   countRef.current = count;
   // A row asked into view that was not measured yet: once it is, it is brought in whole.
   const wanted = useRef<number | null>(null);
-  const [shown, setShown] = useState<Shown>({ start: 0, end: Math.min(count, overscan + 1), above: 0, below: 0 });
+  // Each child's row index at the last commit, -1 for a spacer.
+  const committed = useRef<number[]>([]);
+  const presses = useRef<ReturnType<typeof watchPresses> | null>(null);
+  const [shown, setShown] = useState<Shown>({ runs: [{ start: 0, end: Math.min(count, overscan + 1), skipped: 0 }], below: 0 });
+  const { rows, indices } = renderRuns(shown.runs, count, renderRow);
 
   const refresh = useCallback(() => {
     const s = scroller;
@@ -64,10 +95,10 @@ export function VirtualRows({ count, scroller, className, renderRow, overscan = 
       l.sizes = [];
     }
     if (l.sizes.length > n) l.sizes.length = n;
-    // The rows in the page, from the index the box was rendered with.
-    let i = Number(b.dataset.crFirst);
-    for (const row of b.children) {
-      if (i < n) l.sizes[i++] = (row as HTMLElement).getBoundingClientRect().height + l.gap;
+    const at = committed.current;
+    for (let k = 0; k < b.children.length; k++) {
+      const i = at[k];
+      if (i >= 0 && i < n) l.sizes[i] = b.children[k].getBoundingClientRect().height + l.gap;
     }
     l.offsets = rowOffsets(n, l.sizes);
     l.boxTop = b.getBoundingClientRect().top - s.getBoundingClientRect().top - s.clientTop + s.scrollTop + b.clientTop;
@@ -77,10 +108,14 @@ export function VirtualRows({ count, scroller, className, renderRow, overscan = 
       if (to !== null) s.scrollTop = to;
     }
     const w = rowWindow(l.offsets, { viewTop: s.scrollTop - l.boxTop, viewHeight: s.clientHeight, overscan });
-    const next = { ...w, above: l.offsets[w.start], below: l.offsets[n] - l.offsets[w.end] };
+    const next = rowRuns(l.offsets, w, heldRows(b, at, presses.current?.pressed() ?? null), l.gap);
     setShown((r) => (sameShown(r, next) ? r : next));
   }, [scroller, overscan]);
 
+  // Set at commit rather than in render, which may run without committing.
+  useLayoutEffect(() => {
+    committed.current = indices;
+  });
   // After every commit: the count, the content above the box or the rows may have changed.
   useLayoutEffect(refresh);
 
@@ -92,12 +127,20 @@ export function VirtualRows({ count, scroller, className, renderRow, overscan = 
     // Focus moving to the last rendered row scrolls it into view at once; the window
     // follows then rather than at the scroll event, so fast Tabs do not leave the rows.
     b.addEventListener('focusin', refresh);
+    const focusOut = (e: FocusEvent) => {
+      if (!b.contains(e.relatedTarget as Node | null)) refresh();
+    };
+    b.addEventListener('focusout', focusOut);
+    presses.current = watchPresses(b, refresh);
     const resized = typeof ResizeObserver === 'undefined' ? null : new ResizeObserver(refresh);
     resized?.observe(s);
     resized?.observe(b);
     return () => {
       s.removeEventListener('scroll', refresh);
       b.removeEventListener('focusin', refresh);
+      b.removeEventListener('focusout', focusOut);
+      presses.current?.stop();
+      presses.current = null;
       resized?.disconnect();
     };
   }, [scroller, refresh]);
@@ -117,18 +160,13 @@ export function VirtualRows({ count, scroller, className, renderRow, overscan = 
     [scroller],
   );
 
-  // A shorter answer renders at once within its count; the next measure moves the window.
-  const end = Math.min(shown.end, count);
-  const start = Math.min(shown.start, end);
-  const rows: ReactNode[] = [];
-  for (let i = start; i < end; i++) rows.push(renderRow(i));
   return (
     <div
       ref={box}
       className={className}
       data-cr-rows={count}
-      data-cr-first={start}
-      style={{ paddingTop: shown.above, paddingBottom: shown.below }}
+      data-cr-first={indices[0] ?? 0}
+      style={{ paddingTop: shown.runs[0]?.skipped ?? 0, paddingBottom: shown.below }}
     >
       {rows}
     </div>

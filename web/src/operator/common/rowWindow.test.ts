@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { rowOffsets, rowWindow, scrollToShow } from './rowWindow';
+import { rowOffsets, rowRuns, rowWindow, scrollToShow } from './rowWindow';
 
 const equal = (count: number, size: number) => rowOffsets(count, new Array(count).fill(size));
 
@@ -46,5 +46,29 @@ describe('scrollToShow', () => {
     ['a row far above the view comes to its top', 0, 10],
   ])('%s', (_, index, expected) => {
     expect(scrollToShow(index, rows, m)).toBe(expected);
+  });
+});
+
+describe('rowRuns', () => {
+  // Rows of 40 px of which 4 are the gap after each: row i's top is 40 i.
+  const rows = equal(100, 40);
+  const run = (start: number, end: number, skipped: number) => ({ start, end, skipped });
+  it.each([
+    ['the window alone', { start: 10, end: 20 }, [], [run(10, 20, 400)], 3200],
+    ['held rows inside the window change nothing', { start: 10, end: 20 }, [10, 15, 19], [run(10, 20, 400)], 3200],
+    ['held rows touching the window join it', { start: 10, end: 20 }, [9, 20], [run(9, 21, 360)], 3160],
+    ['held rows far below: a spacer for the rows between, less its own gap', { start: 10, end: 20 }, [79, 80, 81], [run(10, 20, 400), run(79, 82, 59 * 40 - 4)], 18 * 40],
+    ['a held row far above: the padding above it, a spacer after it', { start: 90, end: 100 }, [2], [run(2, 3, 80), run(90, 100, 87 * 40 - 4)], 0],
+    ['held rows out of order and repeated', { start: 50, end: 60 }, [81, 3, 80, 3], [run(3, 4, 120), run(50, 60, 46 * 40 - 4), run(80, 82, 20 * 40 - 4)], 18 * 40],
+    ['held rows past either end are dropped', { start: 0, end: 10 }, [-1, 100, 250], [run(0, 10, 0)], 3600],
+    ['neighbouring held rows make one run', { start: 0, end: 10 }, [41, 40, 42], [run(0, 10, 0), run(40, 43, 30 * 40 - 4)], 57 * 40],
+    ['no window: the held rows only', { start: 0, end: 0 }, [5], [run(5, 6, 200)], 94 * 40],
+    ['nothing at all: the padding below stands for every row', { start: 0, end: 0 }, [], [], 4000],
+  ])('%s', (_, view, held, runs, below) => {
+    expect(rowRuns(rows, view, held, 4)).toEqual({ runs, below });
+  });
+
+  it('a spacer is never negative while rows are not measured', () => {
+    expect(rowRuns(rowOffsets(100, []), { start: 0, end: 6 }, [50], 4).runs).toEqual([run(0, 6, 0), run(50, 51, 0)]);
   });
 });

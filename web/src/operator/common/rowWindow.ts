@@ -72,3 +72,34 @@ export function scrollToShow(
   if (bottom > m.scrollTop + m.viewHeight) return Math.max(0, bottom - m.viewHeight);
   return null;
 }
+
+// A stretch of consecutive rows rendered, with the space that stands for the rows
+// skipped before it: the box's top padding for the first, a spacer for the others.
+export interface RowRun extends RowWindow {
+  skipped: number;
+}
+
+// The rows to render: the window and the rows a user holds (the focused one, the one
+// pressed), in index order as runs, and the padding that stands for the rows below the
+// last run. A spacer is a flex item of its own, so its height leaves out the gap it adds.
+export function rowRuns(
+  offsets: readonly number[],
+  shown: RowWindow,
+  held: readonly number[],
+  gap: number,
+): { runs: RowRun[]; below: number } {
+  const count = offsets.length - 1;
+  const ranges = held.filter((i) => i >= 0 && i < count).map((i) => ({ start: i, end: i + 1 }));
+  if (shown.end > shown.start) ranges.push(shown);
+  ranges.sort((a, b) => a.start - b.start);
+  const runs: RowRun[] = [];
+  for (const r of ranges) {
+    const last = runs.at(-1);
+    if (last && r.start <= last.end) last.end = Math.max(last.end, r.end);
+    else runs.push({ ...r, skipped: last ? Math.max(0, offsets[r.start] - offsets[last.end] - gap) : offsets[r.start] });
+  }
+  return { runs, below: offsets[count] - offsets[runs.at(-1)?.end ?? 0] };
+}
+
+export const sameRuns = (a: readonly RowRun[], b: readonly RowRun[]) =>
+  a.length === b.length && a.every((r, i) => sameWindow(r, b[i]) && r.skipped === b[i].skipped);

@@ -1,4 +1,4 @@
-import type { ReactNode } from 'react';
+import { useRef, type ReactNode } from 'react';
 import { DndContext, DragOverlay, PointerSensor, pointerWithin, useSensor, useSensors } from '@dnd-kit/core';
 import { chipAtPointer, dropDestination, DRAG_START_PX, type DropTargetData, type PresentationSummary } from './sermonDrag';
 import { SermonChip } from './SermonRow';
@@ -15,15 +15,21 @@ export interface SermonDragAreaProps {
 // it into the folder under the pointer.
 export function SermonDragArea({ dragged, onDraggedChange, onMove, children }: SermonDragAreaProps) {
   const sensors = useSensors(useSensor(PointerSensor, { activationConstraint: { distance: DRAG_START_PX } }));
+  // The sermon as picked up: the drop files that one, whatever rows are rendered by then.
+  const picked = useRef<PresentationSummary | null>(null);
+  const pick = (sermon: PresentationSummary | null) => {
+    picked.current = sermon;
+    onDraggedChange(sermon);
+  };
   return (
     <DndContext
       sensors={sensors}
       collisionDetection={pointerWithin}
-      onDragStart={(e) => onDraggedChange((e.active.data.current?.sermon as PresentationSummary | undefined) ?? null)}
-      onDragCancel={() => onDraggedChange(null)}
+      onDragStart={(e) => pick((e.active.data.current?.sermon as PresentationSummary | undefined) ?? null)}
+      onDragCancel={() => pick(null)}
       onDragEnd={(e) => {
-        onDraggedChange(null);
-        const sermon = (e.active.data.current?.sermon as PresentationSummary | undefined) ?? null;
+        const sermon = picked.current;
+        pick(null);
         const to = dropDestination(sermon, e.over?.data.current as DropTargetData | undefined);
         if (sermon && to) onMove(sermon, to.folderId);
       }}
