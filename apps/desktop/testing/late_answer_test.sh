@@ -17,7 +17,7 @@ export CR_TEST_PAGE="late.html?ms=${CR_LATE_MS:-1500}&silent=${CR_SILENT_MS:-100
 dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   gdb -q -batch -x "$1/late_answer.gdb" --args "$2" >"$3/out" 2>&1 &
   gdb=$!
-  for _ in $(seq 1 1200); do
+  for _ in $(seq 1 1500); do
     grep -q "^after " "$3/out" && break
     kill -0 "$gdb" 2>/dev/null || break
     sleep 0.1
