@@ -44,8 +44,10 @@ by_program = 0
 for block in text.split("== context group released")[1:]:
     frames = re.findall(r"^#\d+ .*$", block, re.M)
     outside = [i for i, f in enumerate(frames) if "libjavascriptcoregtk" not in f and "libgobject" not in f]
-    if outside and outside[0] > 0 and "g_object_unref" in frames[outside[0] - 1] and "cr::" in frames[outside[0]] + "".join(frames[outside[0]:outside[0] + 8]):
-        by_program += 1
+    if outside and outside[0] > 0:
+        first = outside[0]
+        if "g_object_unref" in frames[first - 1] and "cr::" in "".join(frames[first:first + 8]):
+            by_program += 1
 check(f"no JavaScript context group released by the program ({by_program})", by_program == 0)
 if failures:
     print("--- program and gdb output")

@@ -10,7 +10,7 @@ export async function holdChunks(page: Page, names: string[]) {
   const gates: Array<() => void> = [];
   const urls = new Set<string>();
   let open = false;
-  await page.route(/\/assets\/[A-Za-z]+-[\w-]+\.js$/, async (route) => {
+  await page.route((url) => chunkName(url.href) !== undefined, async (route) => {
     const url = route.request().url();
     if (!open && names.includes(chunkName(url)!)) {
       urls.add(url);

@@ -1,8 +1,10 @@
-import { useSyncExternalStore, type ReactNode } from 'react';
-import type { LiveSnapshot, LiveStore } from '../../shared/liveStore';
+import type { ReactNode } from 'react';
+import { useLiveSelect, type LiveSnapshot, type LiveStore } from '../../shared/liveStore';
+
+const whole = (s: LiveSnapshot) => s;
 
 // Draws what shows the live state from a subscription of its own: a live state
 // redraws what is inside and not the window around it (the rail, the editors).
 export function WithLive({ store, children }: { store: LiveStore; children: (live: LiveSnapshot) => ReactNode }) {
-  return children(useSyncExternalStore(store.subscribe, store.get));
+  return children(useLiveSelect(store, whole));
 }

@@ -36,7 +36,7 @@ export function SearchHits({ hits, highlight, searched, localNames, onHighlight,
       <VirtualRows
         count={hits.length}
         scroller={list}
-        className="op-sc-hit-rows"
+        className="op-rows"
         handle={rows}
         renderRow={(i) => {
           const hit = hits[i];
